@@ -1,0 +1,82 @@
+#include "ornaments.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <cmath>
+
+namespace pebpeb::art::scenes {
+
+using namespace palette;
+
+Svg sunburst(Point centre, double radius, int rays, Colour colour, double opacity) {
+    const double step = 360.0 / rays;
+    Shape wedges;
+    for (int ray = 0; ray < rays; ++ray)
+        wedges = wedges + polygon({centre, polar(centre, radius, (ray - 0.25) * step),
+                                   polar(centre, radius, (ray + 0.25) * step)});
+    return fill(wedges, radial({{0.2, colour, 1}, {1, colour, 0}}), opacity);
+}
+
+Svg twinkles(std::initializer_list<Spot> spots, Colour colour, double opacity) {
+    Svg all;
+    for (const Spot& spot : spots) all += fill(twinkle(spot.centre, spot.radius), colour, opacity);
+    return all;
+}
+
+Svg bubbles(std::initializer_list<Spot> spots, Colour colour) {
+    Svg all;
+    for (const auto& [centre, radius] : spots)
+        all += fill(circle(centre, radius), colour, 0.2) + stroke(circle(centre, radius), colour, 2.5, 0.7) +
+               gloss(polar(centre, radius * 0.5, -40), radius * 0.3);
+    return all;
+}
+
+Svg confetti(Box area, int count) {
+    const std::array colours{yellow, white, pink, green, blue};
+    // Steps of irrational length never line up, and give the same picture on every machine.
+    const Point step{0.7548777, 0.5698403};
+    Svg all;
+    for (int i = 0; i < count; ++i) {
+        const Point place{area.x + area.width * std::fmod(i * step.x, 1),
+                          area.y + area.height * std::fmod(i * step.y, 1)};
+        const Shape scrap = i % 3 == 0 ? circle({}, 4.5) : rectangle({-7, -3.5, 14, 7}, 2);
+        all += at(place, fill(scrap, colours[static_cast<std::size_t>(i) % colours.size()]), 1, i * 47);
+    }
+    return all;
+}
+
+Svg groundShadow(Point centre, double halfWidth, double opacity) {
+    return fill(ellipse(centre, halfWidth, halfWidth * 0.18), radial({{0.55, ink, 1}, {1, ink, 0}}), opacity);
+}
+
+Svg dotted(const Shape& shape, Colour colour, double width) {
+    return fmt::format("<g stroke-dasharray=\"0.1 {:g}\">{}</g>\n", 2 * width, stroke(shape, colour, width));
+}
+
+Svg arrow(Colour colour) {
+    const Shape shape = polygon({{0, -22}, {19, 2}, {8, 2}, {8, 18}, {-8, 18}, {-8, 2}, {-19, 2}}, 3);
+    return stroke(shape, white, 8) + outlined(shape, vertical(lighter(colour, 0.4), colour));
+}
+
+Svg sticker(std::initializer_list<Letter> letters, Lettering style) {
+    Lettering border = style;
+    border.outline += style.size * 0.06;
+    border.outlineColour = white;
+    Lettering rim = border;
+    rim.outline += 3;
+    rim.outlineColour = ink;
+
+    Svg rims;
+    Svg borders;
+    Svg faces;
+    for (const auto& [text, colour, centre, degrees] : letters) {
+        style.paint = linear({{0.2, lighter(colour, 0.6)}, {0.55, colour}, {0.9, darker(colour, 0.08)}});
+        rims += at(centre, letter(text, {}, rim), 1, degrees);
+        borders += at(centre, letter(text, {}, border), 1, degrees);
+        faces += at(centre, letter(text, {}, style), 1, degrees);
+    }
+    return rims + borders + faces;
+}
+
+} // namespace pebpeb::art::scenes

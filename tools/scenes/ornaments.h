@@ -1,0 +1,36 @@
+#pragma once
+
+#include "art/lettering.h"
+
+#include <initializer_list>
+
+namespace pebpeb::art::scenes {
+
+struct Spot {
+    Point centre;
+    double radius = 0;
+};
+
+struct Letter {
+    std::string_view text;
+    Colour colour;
+    Point centre;
+    double degrees = 0;
+};
+
+/// Wedges of light that fan out from the centre and fade towards `radius`.
+Svg sunburst(Point centre, double radius, int rays, Colour colour, double opacity);
+Svg twinkles(std::initializer_list<Spot> spots, Colour colour, double opacity = 1);
+Svg bubbles(std::initializer_list<Spot> spots, Colour colour);
+/// Scraps of coloured paper, strewn evenly over the area.
+Svg confetti(Box area, int count);
+/// The soft shadow of something that stands on the ground.
+Svg groundShadow(Point centre, double halfWidth, double opacity = 0.3);
+/// A row of dots along the shape.
+Svg dotted(const Shape& shape, Colour colour, double width);
+/// A fat arrow, 40 long, that points up from around the origin.
+Svg arrow(Colour colour);
+/// A word whose letters each have their own colour and tilt, on one white border like a sticker.
+Svg sticker(std::initializer_list<Letter> letters, Lettering style);
+
+} // namespace pebpeb::art::scenes
