@@ -1,3 +1,4 @@
+#include "catalogue/cage_data.h"
 #include "catalogue/chara_data.h"
 #include "catalogue/outlines.h"
 #include "engine/physics.h"
@@ -94,6 +95,23 @@ TEST(Outlines, ComeToRestOnTheFloorOfTheContainer) {
         for (int frame = 0; frame < 10 * framesPerSecond; ++frame) physics.advance();
         EXPECT_THAT(creature.y(), testing::AllOf(testing::Gt(floor - 60), testing::Lt(floor - 4)));
         EXPECT_NEAR(physics.linearVelocity(creature).y, 0, 1);
+    }
+}
+
+TEST(Outlines, LetInWhatIsDroppedAtEitherEndOfTheMouth) {
+    const CageData::Mouth mouth = getCageData(beakerNo).mouth;
+    NoMetrics metrics;
+    Stage stage{metrics};
+    for (const int x : {mouth.left, mouth.right}) {
+        Physics physics;
+        physics.start(unitsPerMetre, {0, 5});
+        physics.addBody(stage.root().addGroup().at(160, 240), BodyType::Static,
+                        bodyOf(OutlineKind::cage, beakerNo, 1.34));
+        const Node creature = stage.root().addGroup().at(x, mouth.y);
+        physics.addBody(creature, BodyType::Dynamic, bodyOf(OutlineKind::chara, 3, charaData(3).scaleAt(10)));
+
+        for (int frame = 0; frame < 10 * framesPerSecond; ++frame) physics.advance();
+        EXPECT_THAT(creature.y(), testing::AllOf(testing::Gt(340), testing::Lt(406))) << x;
     }
 }
 
