@@ -1,11 +1,12 @@
 // Draws the interface: buttons, plates, digits and effects.
 
-#include "art/portfolio.h"
+#include "families.h"
 
 int main(int argc, char** argv) {
     using namespace pebpeb::art;
     return runGenerator(argc, argv, [](Portfolio& portfolio) {
-        const Canvas canvas{8, 8};
-        portfolio.add("image/ui/white", canvas, fill(rectangle(canvas.box()), palette::white));
+        for (const auto draw : {drawBackdrops, drawBalloon, drawBanners, drawBars, drawBeaker, drawButtons, drawDigits,
+                                drawEffects, drawLoginBonus, drawMarks, drawPanels, drawRows})
+            draw(portfolio);
     });
 }

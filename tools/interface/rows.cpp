@@ -1,0 +1,50 @@
+// The plates of the lists' rows. Rows are stacked without a gap, so each keeps a little air inside its canvas.
+
+#include "families.h"
+#include "icons.h"
+
+namespace pebpeb::art {
+namespace {
+
+using namespace palette;
+
+constexpr Canvas narrowRow{368, 100};
+
+Svg row(Canvas canvas, Colour colour = cream) {
+    return plate(canvas.box().inset(1), 20, colour);
+}
+
+/// The name is written in dark above the well, and the score in white inside it.
+Svg rankingRow(Colour colour) {
+    return row(narrowRow, colour) + well({94, 50, 236, 31}, 16);
+}
+
+Svg medal(std::string_view place, Colour metal, Colour band) {
+    const Point centre{45, 43};
+    return outlined(Shape{"M28 56L19 84L32 80L39 89L46 62ZM62 56L71 84L58 80L51 89L44 62Z"}, band, 2.5) +
+           outlined(star(centre, 14, 33, 28, 3), shaded(metal), 2.5) +
+           stroke(circle(centre, 22), darker(metal, 0.25), 2) + caption(place, centre, 36);
+}
+
+} // namespace
+
+void drawRows(Portfolio& portfolio) {
+    const auto addPlain = [&](const std::string& list, Canvas canvas) {
+        portfolio.add("image/ui/" + list + "_list", canvas, row(canvas));
+    };
+    addPlain("mission", {620, 116});
+    addPlain("custom", {620, 100});
+    addPlain("present", {600, 100});
+    addPlain("friend", narrowRow);
+
+    const auto addRanking = [&](const std::string& rank, const Svg& content) {
+        portfolio.add("image/ui/ranking_list_" + rank, narrowRow, content);
+    };
+    addRanking("1", rankingRow(lighter(yellow, 0.15)) + medal("1", gold, red));
+    addRanking("2", rankingRow(silver) + medal("2", silver, blue));
+    addRanking("3", rankingRow(lighter(bronze, 0.3)) + medal("3", bronze, green));
+    addRanking("4", rankingRow(cream));
+    addRanking("my", rankingRow(lighter(pink, 0.3)));
+}
+
+} // namespace pebpeb::art
