@@ -39,6 +39,13 @@ Rect unite(const Rect& first, const Rect& second) {
     return {left, top, std::max(first.right(), second.right()) - left, std::max(first.bottom(), second.bottom()) - top};
 }
 
+Rect overlap(const Rect& first, const Rect& second) {
+    const double left = std::max(first.left, second.left);
+    const double top = std::max(first.top, second.top);
+    return {left, top, std::max(std::min(first.right(), second.right()) - left, 0.0),
+            std::max(std::min(first.bottom(), second.bottom()) - top, 0.0)};
+}
+
 double distance(Point from, Point to) {
     return std::hypot(to.x - from.x, to.y - from.y);
 }

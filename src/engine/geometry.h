@@ -69,6 +69,8 @@ struct Transform {
 
 /// The smallest rectangle that holds both.
 Rect unite(const Rect& first, const Rect& second);
+/// What lies in both. Where they do not meet, its width or its height is 0.
+Rect overlap(const Rect& first, const Rect& second);
 
 double distance(Point from, Point to);
 double toRadians(double degrees);
