@@ -10,7 +10,7 @@ namespace pebpeb::wire {
 
 /// A WhereText as a tree.
 struct Filter {
-    enum class Kind { All, Any, Equal, NotEqual, Greater };
+    enum class Kind { All, Any, Equal, NotEqual, Greater, AtMost }; ///< AtMost has no written form.
 
     Kind kind = Kind::All;
     std::vector<Filter> parts; ///< Of All and Any. All without parts lets every row through.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+
+// Beside wire::BadRequest, these are the ways in which a request can fail. Each `what()` is one line.
+namespace pebpeb::server {
+
+/// The request makes sense, but only the operators may do what it asks.
+struct Forbidden : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The database is locked, full, damaged or no database at all.
+struct StorageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Somebody else held the database for longer than the server waits.
+struct Locked : StorageError {
+    using StorageError::StorageError;
+};
+
+/// The change would give two rows the same identity.
+struct Conflict : StorageError {
+    using StorageError::StorageError;
+};
+
+} // namespace pebpeb::server

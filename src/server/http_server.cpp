@@ -1,0 +1,98 @@
+#include "server/http_server.h"
+
+#include "server/service.h"
+
+#include <fmt/core.h>
+#include <microhttpd.h>
+#include <netdb.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace pebpeb::server {
+namespace {
+
+constexpr unsigned mostConnections = 10'000;
+constexpr unsigned idleSeconds = 60;
+
+/// With a thread for each connection, a long ranking or a save that waits for the disk holds up nobody else.
+constexpr unsigned daemonFlags = MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC;
+
+/// This is the one callback that sees the target as it was sent.
+void* beginRequest(void*, const char* target, MHD_Connection*) {
+    return new Request{.target = target ? target : ""};
+}
+
+void endRequest(void*, MHD_Connection*, void** request, MHD_RequestTerminationCode) {
+    delete static_cast<Request*>(*request);
+}
+
+MHD_Result send(MHD_Connection* connection, Response response) {
+    const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> reply(
+        MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY),
+        MHD_destroy_response);
+    if (!reply) return MHD_NO;
+    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
+    return MHD_queue_response(connection, static_cast<unsigned>(response.status), reply.get());
+}
+
+/// Called once for the headers, once for each piece of the body, and once more at its end.
+MHD_Result advanceRequest(void* service, MHD_Connection* connection, const char*, const char* method, const char*,
+                          const char* piece, std::size_t* pieceSize, void** state) {
+    Request& request = *static_cast<Request*>(*state);
+    if (request.method.empty()) {
+        request.method = method;
+        return MHD_YES;
+    }
+    if (*pieceSize > 0) {
+        // A body that is too long is still read to its end: a sender who is cut off never sees the refusal.
+        request.body.append(piece, std::min(*pieceSize, longestBody + 1 - request.body.size()));
+        *pieceSize = 0;
+        return MHD_YES;
+    }
+    Response response = static_cast<Service*>(service)->handle(request);
+    if (response.status >= status::internalError) std::fputs(("a request failed: " + response.body).c_str(), stderr);
+    return send(connection, std::move(response));
+}
+
+[[noreturn]] void failToListen(const ListenAddress& address, const char* reason) {
+    throw std::runtime_error(fmt::format("cannot listen on {} port {}: {}", address.host, address.port, reason));
+}
+
+auto resolve(const ListenAddress& address) {
+    const addrinfo wanted{.ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    const int error = getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &wanted, &found);
+    if (error != 0) failToListen(address, gai_strerror(error));
+    return std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>(found, freeaddrinfo);
+}
+
+} // namespace
+
+void HttpServer::Stop::operator()(MHD_Daemon* daemon) const {
+    MHD_stop_daemon(daemon);
+}
+
+HttpServer::HttpServer(Service& service, const ListenAddress& address) : host_(address.host) {
+    const auto socketAddress = resolve(address);
+    const unsigned flags = daemonFlags | (socketAddress->ai_family == AF_INET6 ? MHD_USE_IPv6 : MHD_NO_FLAG);
+    // clang-format off
+    daemon_.reset(MHD_start_daemon(flags, address.port, nullptr, nullptr, advanceRequest, &service,
+                                   MHD_OPTION_SOCK_ADDR, socketAddress->ai_addr,
+                                   MHD_OPTION_URI_LOG_CALLBACK, beginRequest, nullptr,
+                                   MHD_OPTION_NOTIFY_COMPLETED, endRequest, nullptr,
+                                   MHD_OPTION_CONNECTION_LIMIT, mostConnections,
+                                   MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
+                                   MHD_OPTION_END));
+    // clang-format on
+    if (!daemon_) failToListen(address, std::strerror(errno));
+    port_ = MHD_get_daemon_info(daemon_.get(), MHD_DAEMON_INFO_BIND_PORT)->port;
+}
+
+std::string HttpServer::url() const {
+    const bool isIpv6 = host_.find(':') != std::string::npos;
+    return fmt::format("http://{}:{}", isIpv6 ? "[" + host_ + "]" : host_, port_);
+}
+
+} // namespace pebpeb::server

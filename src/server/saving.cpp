@@ -1,0 +1,147 @@
+#include "server/saving.h"
+
+#include "server/errors.h"
+#include "wire/decimal.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace pebpeb::server {
+namespace {
+
+using wire::Row;
+using wire::Table;
+using wire::Value;
+using wire::Values;
+
+/// The `eid` of a present from the operators.
+constexpr std::int64_t theOperators = 0;
+
+std::optional<std::string> sentText(const Values& values, std::string_view column) {
+    const auto found = std::ranges::find(values, column, &Value::column);
+    return found == values.end() ? std::nullopt : std::optional(found->text);
+}
+
+std::optional<std::int64_t> sentNumber(const Values& values, std::string_view column) {
+    return wire::parseInteger(sentText(values, column).value_or(""));
+}
+
+void set(Values& values, Value value) {
+    std::erase_if(values, [&](const Value& old) { return old.column == value.column; });
+    values.push_back(std::move(value));
+}
+
+/// One save on its way into its table.
+class Saving {
+public:
+    Saving(TableRows& table, const wire::Save& save, std::int64_t now)
+        : table_(table), schema_(table.schema()), save_(save), now_(now) {}
+
+    std::string_view run() {
+        if (const std::optional<Row> stored = rowWithKey()) {
+            change(*stored);
+            return wire::updated;
+        }
+        const std::optional<Row> twin = save_.id ? std::nullopt : rowSentBefore();
+        if (!twin) {
+            add();
+        } else if (save_.table == Table::presents) {
+            // A giver does not learn the id of a new row, so the next gift comes as a new row again.
+            change(*twin);
+        }
+        return wire::inserted;
+    }
+
+private:
+    std::optional<Row> rowWithKey() const { return save_.id ? table_.first(equalTo({"id", *save_.id})) : std::nullopt; }
+
+    std::optional<Row> rowSentBefore() const {
+        if (save_.table == Table::red) return latestEntryIfSame();
+        if (schema_.identity.empty()) return std::nullopt;
+
+        std::vector<wire::Filter> identity;
+        for (const std::string_view name : schema_.identity) identity.push_back(holdsNewValue(schema_.column(name)));
+        return table_.first(allOf(std::move(identity)));
+    }
+
+    std::optional<Row> latestEntryIfSame() const {
+        const std::optional<Row> latest = table_.first(holdsNewValue(schema_.column("mid")), wire::descending("id"));
+        if (!latest) return std::nullopt;
+
+        std::vector<wire::Filter> same{equalTo({"id", latest->number("id").value()})};
+        for (const Column& column : schema_.columns) {
+            if (column.name != "id") same.push_back(holdsNewValue(column));
+        }
+        return table_.first(allOf(std::move(same)));
+    }
+
+    /// The rows that hold in the column what the new row would.
+    wire::Filter holdsNewValue(const Column& column) const {
+        const std::string text = sentText(newRow(), column.name).value_or(std::string(column.preset));
+        return equalTo({std::string(column.name), text});
+    }
+
+    Values newRow() const {
+        Values values = save_.values;
+        if (save_.id) values.emplace_back("id", *save_.id);
+        for (const Column& column : schema_.columns) {
+            if (column.origin == Origin::Clock && !sentText(values, column.name)) {
+                values.emplace_back(std::string(column.name), now_);
+            }
+        }
+        stamp(values, "created");
+        stamp(values, "modified");
+        return values;
+    }
+
+    void add() {
+        if (save_.table == Table::presents)
+            refuseOperatorsPresent(sentNumber(save_.values, "eid").value_or(theOperators));
+        table_.insert(newRow());
+    }
+
+    void change(const Row& stored) {
+        Values values = save_.values;
+        if (save_.table == Table::presents && !settlePresent(stored, values)) return;
+        stamp(values, "modified");
+        table_.update(stored.number("id").value(), values);
+    }
+
+    /// The giver's count goes stale when the receiver takes the hearts, so a gift is known by its time alone and adds
+    /// one to what is stored. False for a gift that has been counted before.
+    static bool settlePresent(const Row& stored, Values& values) {
+        const bool taking = values.size() == 1 && sentNumber(values, "qty") == 0;
+        if (taking) return true;
+        refuseOperatorsPresent(stored.number("eid"));
+        refuseOperatorsPresent(sentNumber(values, "eid"));
+
+        const std::optional<std::int64_t> givenAt = sentNumber(values, "modified");
+        if (!givenAt) return true;
+        if (givenAt <= stored.number("modified")) return false;
+
+        const std::int64_t waiting = stored.number("qty").value();
+        set(values, {"qty", waiting < std::numeric_limits<std::int64_t>::max() ? waiting + 1 : waiting});
+        return true;
+    }
+
+    static void refuseOperatorsPresent(std::optional<std::int64_t> giver) {
+        if (giver == theOperators) throw Forbidden("a present from the operators can only be taken");
+    }
+
+    void stamp(Values& values, const std::string& column) const {
+        if (save_.autoTime && schema_.has(column)) set(values, {column, now_});
+    }
+
+    TableRows& table_;
+    const TableSchema& schema_;
+    const wire::Save& save_;
+    const std::int64_t now_;
+};
+
+} // namespace
+
+std::string_view carryOut(TableRows& table, const wire::Save& save, std::int64_t now) {
+    return Saving(table, save, now).run();
+}
+
+} // namespace pebpeb::server

@@ -1,0 +1,118 @@
+#include "server/service.h"
+
+#include "server/checks.h"
+#include "server/errors.h"
+#include "server/ranking.h"
+#include "server/saving.h"
+#include "server/storage/database.h"
+#include "wire/parse_request.h"
+
+namespace pebpeb::server {
+namespace {
+
+Response refusal(int status, const std::string& reason) {
+    return {status, reason + '\n'};
+}
+
+/// What `query` finds in the table at one moment.
+template <class Query>
+auto readFrom(Database& database, wire::Table table, Query query) {
+    std::invoke_result_t<Query, const TableRows&> found{};
+    database.read([&](Connection& connection) { found = query(TableRows(connection, table)); });
+    return found;
+}
+
+std::string countText(Database& database, wire::Table table, const wire::Filter& filter) {
+    return std::to_string(readFrom(database, table, [&](const TableRows& rows) { return rows.count(filter); }));
+}
+
+} // namespace
+
+std::int64_t systemTime() {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
+
+Service::Service(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds patience)
+    : database_(std::make_unique<Database>(database, patience)), clock_(std::move(clock)) {
+    for (const std::string_view endpoint : {wire::iosEndpoint, wire::googleEndpoint}) {
+        route("POST", std::string(endpoint), [this](const Request& request) { return answerGame(request); });
+    }
+}
+
+Service::~Service() = default;
+
+Response Service::handle(const Request& request) {
+    try {
+        return dispatch(request);
+    } catch (const wire::BadRequest& error) {
+        return refusal(status::badRequest, error.what());
+    } catch (const Forbidden& error) {
+        return refusal(status::forbidden, error.what());
+    } catch (const Conflict& error) {
+        return refusal(status::conflict, error.what());
+    } catch (const StorageError& error) {
+        return refusal(status::unavailable, error.what());
+    } catch (const std::exception& error) {
+        return refusal(status::internalError, error.what());
+    }
+}
+
+void Service::route(std::string method, std::string path, Handler handler) {
+    routes_[std::move(path)][std::move(method)] = std::move(handler);
+}
+
+wire::Rows Service::load(const wire::Load& load) {
+    const Selection selection = checked(load);
+    return readFrom(*database_, load.table, [&](const TableRows& rows) { return rows.select(selection); });
+}
+
+wire::Rows Service::sql(const std::string& statements) {
+    return database_->runScript(statements);
+}
+
+Response Service::dispatch(const Request& request) {
+    if (request.body.size() > longestBody) return refusal(status::tooLarge, "the body is too long");
+    const auto methods = routes_.find(request.path());
+    if (methods == routes_.end()) return refusal(status::notFound, "there is nothing at this path");
+    const auto handler = methods->second.find(request.method);
+    if (handler == methods->second.end()) return refusal(status::methodNotAllowed, "this path takes another method");
+    return handler->second(request);
+}
+
+Response Service::answerGame(const Request& request) {
+    return {.body = std::visit([this](const auto& kind) { return answer(kind); }, wire::parseRequest(request.body))};
+}
+
+std::string Service::answer(const wire::Load& request) {
+    if (request.type == wire::LoadType::count) return countText(*database_, request.table, checked(request).filter);
+
+    const wire::Rows rows = load(request);
+    const bool single = request.type == wire::LoadType::first && !rows.empty();
+    return single ? wire::formatRow(rows.front()) : wire::formatRows(rows);
+}
+
+std::string Service::answer(const wire::Save& request) {
+    check(request);
+    std::string outcome;
+    database_->write([&](Connection& connection) {
+        TableRows rows(connection, request.table);
+        outcome = carryOut(rows, request, clock_());
+    });
+    return outcome;
+}
+
+std::string Service::answer(const wire::Rankfb& request) {
+    check(request);
+    return wire::formatRows(
+        readFrom(*database_, request.table, [&](const TableRows& rows) { return rankedRows(rows, request); }));
+}
+
+std::string Service::answer(const wire::Count& request) {
+    return countText(*database_, request.table, {});
+}
+
+std::string Service::answer(const wire::GetTime&) {
+    return std::to_string(clock_());
+}
+
+} // namespace pebpeb::server
