@@ -89,11 +89,11 @@ Svg hub() {
                      shelf(540, 680, 330) + at({590, 330}, pottedPlant(), 0.9) + bench(812) +
                      at({52, 846}, microscope()) + at({140, 842}, conicalFlask(pink), 0.7) +
                      at({500, 842}, jar(red, sweets()), 0.75) + at({584, 846}, testTubes(), 0.85);
-    const Svg onTheSill = crowd({{Fish, {196, 383}, 78, -4},
-                                 {Star, {280, 374}, 78, 0, Mood::Happy},
-                                 {White, {362, 376}, 68, 6},
-                                 {Red, {442, 377}, 66, 8, Mood::Happy}});
-    return room + haze(morning, 0.3) + onTheSill + haze(morning, 0.08);
+    const Svg onTheSill = crowd({{Star, {196, 372}, 72, 0, Mood::Happy},
+                                 {White, {276, 376}, 68, -4},
+                                 {Red, {352, 377}, 66, 4, Mood::Happy},
+                                 {Fish, {440, 383}, 90, 0}});
+    return room + haze(morning, 0.24) + onTheSill + haze(morning, 0.08);
 }
 
 /// The pile covers the lower half, so the window and the lamps stand high, where they stay in sight.
@@ -103,7 +103,7 @@ Svg round(const Hour& hour, const Svg& lampLight) {
     const Svg room = wallpaper(hour.wallTop, hour.wallBottom) + at({320, 330}, window(hour)) +
                      at({196, 450}, pottedPlant(), 0.8) + upperShelf + at({62, 0}, pendantLamp(170, green)) +
                      at({578, 0}, pendantLamp(170, green));
-    return room + haze(hour, 0.58) + lampLight + bench(800);
+    return room + haze(hour, 0.64) + lampLight + bench(800);
 }
 
 Svg lampsLit(double opacity) {

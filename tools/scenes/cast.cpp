@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <array>
-
 namespace pebpeb::art::scenes {
 namespace {
+
+/// The share of a creature's canvas that its body takes.
+constexpr double bodyShare = 0.7;
 
 Box square(Point centre, double size) {
     return {centre.x - size / 2, centre.y - size / 2, size, size};
@@ -14,11 +15,8 @@ Box square(Point centre, double size) {
 } // namespace
 
 Svg creature(const Pose& pose) {
-    using namespace palette;
-    const std::array colours{orange, cream, red, yellow, blue, lighter(blue, 0.5), grey, white, green, violet, wood};
-    const Svg body = outlined(circle({}, 30), shaded(colours[static_cast<std::size_t>(pose.kind) % colours.size()])) +
-                     fill(circle({-10, 0}, 4) + circle({10, 0}, 4), ink) + stroke({"M-5 9Q0 14 5 9"}, ink, 2);
-    return at(pose.centre, body, pose.size / 60, pose.degrees);
+    const std::string name = fmt::format("image/chara/{}_{}", static_cast<int>(pose.kind), static_cast<int>(pose.mood));
+    return at(pose.centre, embedded(name, square({}, pose.size / bodyShare)), 1, pose.degrees);
 }
 
 Svg crowd(std::initializer_list<Pose> poses) {

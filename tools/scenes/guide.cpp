@@ -46,13 +46,14 @@ Svg eyeBehindLens(Point centre) {
 
 /// Around the origin. The face is set to the left, towards the speech balloon.
 Svg head() {
-    const Shape curl{"M4 -54C0 -72 12 -84 24 -78C32 -72 24 -63 18 -68"};
+    const Shape curl{"M4 -54C0 -72 12 -84 26 -79C35 -74 31 -64 23 -66"};
     const Svg cheeks = fill(ellipse({-44, 25}, 9, 6) + ellipse({30, 26}, 11, 7), pink, 0.75);
     const Svg mouth = outlined({"M-21 25Q-10 28 1 25Q0 42 -10 42Q-20 42 -21 25Z"}, Colour{0xa8322c}, 3) +
                       fill(ellipse({-10, 37}, 5.5, 3.2), pink);
-    return stroke(curl, ink, 5) + outlined(ellipse({}, 63, 56), shaded(skin), lineWidth) + gloss({-26, -39}, 13) +
-           cheeks + mouth + stroke({"M-14 -3Q-10 -7 -6 -3M35 -3L61 -10"}, ink, 4) + eyeBehindLens({-34, 0}) +
-           eyeBehindLens({14, 0}) + stroke({"M-42 -27Q-35 -31 -28 -28M7 -29Q15 -33 23 -28"}, ink, 3.5);
+    return stroke(curl, ink, 9) + stroke(curl, skin, 3) + outlined(ellipse({}, 63, 56), shaded(skin), lineWidth) +
+           gloss({-26, -39}, 13) + cheeks + mouth + stroke({"M-14 -3Q-10 -7 -6 -3M35 -3L61 -10"}, ink, 4) +
+           eyeBehindLens({-34, 0}) + eyeBehindLens({14, 0}) +
+           stroke({"M-42 -27Q-35 -31 -28 -28M7 -29Q15 -33 23 -28"}, ink, 3.5);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "art/lettering.h"
 #include "cast.h"
 #include "laboratory.h"
 #include "ornaments.h"
@@ -37,26 +38,26 @@ void drawCard(Portfolio& portfolio, const std::string& name, Canvas canvas) {
 
 Svg brimmingBeaker() {
     const Shape body{"M92 452Q128 470 128 510V772Q128 812 168 812H472Q512 812 512 772V490Q512 466 530 452Z"};
-    const Svg inside = crowd({{Ice, {186, 754}, 104, -6},
+    const Svg inside = crowd({{Ice, {188, 754}, 98, -6},
                               {Red, {284, 758}, 96, 4, Happy},
                               {RiceBall, {372, 760}, 104, 0},
-                              {White, {460, 758}, 94, 12},
-                              {Fish, {196, 660}, 116, -12},
+                              {White, {461, 760}, 86, 12},
+                              {Fish, {206, 668}, 134, -6},
                               {Fossil, {336, 672}, 94, 14},
-                              {Star, {446, 660}, 116, 16, Happy},
-                              {Amoeba, {266, 610}, 84, -10, Happy},
-                              {White, {180, 566}, 92, -16, Happy},
+                              {Star, {440, 660}, 104, -4, Happy},
+                              {Amoeba, {272, 600}, 80, -10, Happy},
+                              {White, {186, 566}, 92, -16, Happy},
                               {Moss, {366, 586}, 108, 8},
-                              {Red, {460, 556}, 92, 12},
-                              {Bean, {262, 512}, 116, -58},
+                              {Red, {458, 558}, 86, -8},
+                              {Bean, {270, 516}, 112, 72},
                               {Ice, {376, 502}, 98, 14, Happy}});
     const Svg heap = crowd(
-        {{Star, {196, 428}, 120, -18, Happy}, {Fish, {452, 432}, 118, 14, Happy}, {White, {322, 410}, 126, 4, Happy}});
+        {{Star, {188, 436}, 116, -18, Happy}, {Fish, {456, 438}, 130, -14, Happy}, {White, {318, 418}, 122, 4, Happy}});
     const Shape marks{"M476 540h36M492 590h20M476 640h36M492 690h20M476 740h36"};
-    return groundShadow({320, 816}, 250, 0.45) + fill(body, glass, 0.6) + inside + heap +
+    return groundShadow({320, 816}, 250, 0.45) + fill(body, glass, 0.6) + inside +
            fill(body, linear({{0, white, 0.35}, {0.25, white, 0}, {0.8, glass, 0}, {1, glass, 0.4}}, {0, 0}, {1, 0})) +
            stroke(marks, white, 5, 0.85) + stroke({"M152 540V690M152 716V736"}, white, 11, 0.65) +
-           stroke(body, ink, 19) + stroke(body, glass, 10);
+           stroke(body, ink, 19) + stroke(body, glass, 10) + heap;
 }
 
 Svg titleBackdrop() {
@@ -83,20 +84,32 @@ Svg ribbon() {
                               letter("pebpeb", {0, -4}, {.size = 38, .paint = cream, .outline = 0, .spacing = 5}));
 }
 
+// The name is drawn with a pen of its own: a typeface made this fat would clot the marks that tell ペ from ブ.
 Svg japaneseTitle() {
-    return sticker({{"ペ", orange, {92, 112}, -9},
-                    {"ブ", yellow, {216, 100}, -3},
-                    {"ペ", green, {340, 102}, 3},
-                    {"ブ", pink, {462, 112}, 9}},
-                   {.size = 136, .outline = 6, .lip = 7, .weight = 0.115, .typeface = Typeface::Japanese}) +
+    const Shape pe{"M-48 22L-20 -14Q-14 -20 -8 -14L44 40"};
+    const Shape bu{"M-44 -30H26Q24 28 -28 46"};
+    const auto ring = [](Point centre, Colour colour) {
+        return outlined(circle(centre, 19), shaded(colour), 4.5) + outlined(circle(centre, 7), white, 4);
+    };
+    const auto ticks = [](Point centre, Colour colour) {
+        const Shape both{"M-13 -5L-8 8M7 -10L12 3"};
+        return at(centre, stroke(both, ink, 20) + stroke(both, lighter(colour, 0.25), 11));
+    };
+    const Shape marks = circle({110, 72}, 6) + circle({366, 62}, 6) + Shape{"M236 45L260 43M496 52L520 50"};
+    return sticker({{pe, orange, {80, 112}, -5},
+                    {bu, yellow, {212, 108}, -2},
+                    {pe, green, {334, 102}, 1},
+                    {bu, pink, {468, 114}, 4}},
+                   28, marks) +
+           ring({110, 72}, orange) + ticks({248, 45}, yellow) + ring({366, 62}, green) + ticks({508, 52}, pink) +
            ribbon();
 }
 
-Svg chineseTitle(Typeface typeface) {
-    return crowd({{Star, {68, 126}, 88, -14, Happy}, {Red, {492, 130}, 80, 14, Happy}}) +
-           sticker({{"咘", orange, {200, 100}, -5}, {"咘", yellow, {360, 100}, 5}},
-                   {.size = 150, .outline = 6, .lip = 7, .weight = 0.035, .typeface = typeface}) +
-           ribbon();
+/// The name is written alike in both scripts.
+Svg chineseTitle() {
+    const Shape bu{"M-68 -34V24H-34V-34ZM-10 -40H70M26 -64Q16 -16 -14 12M10 -2V46M10 -2H66V38Q66 46 60 46M38 -18V64"};
+    return crowd({{Star, {58, 146}, 80, -14, Happy}, {Red, {506, 148}, 72, 14, Happy}}) +
+           sticker({{bu, orange, {194, 100}, -4}, {bu, yellow, {366, 100}, 4}}, 16) + ribbon();
 }
 
 /// One hop: the creature lands flat, stretches as it leaves the ground, and is round at the top.
@@ -129,8 +142,8 @@ void drawOpening(Portfolio& portfolio) {
 
     const Canvas title{560, 260};
     portfolio.add("image/screen/title", title, japaneseTitle());
-    portfolio.add("image/screen/title_zHs", title, chineseTitle(Typeface::SimplifiedChinese));
-    portfolio.add("image/screen/title_zHt", title, chineseTitle(Typeface::TraditionalChinese));
+    portfolio.add("image/screen/title_zHs", title, chineseTitle());
+    portfolio.add("image/screen/title_zHt", title, chineseTitle());
 
     portfolio.add("image/screen/start", {400, 60},
                   letter("TOUCH TO START", {200, 29},

@@ -59,22 +59,22 @@ Svg arrow(Colour colour) {
     return stroke(shape, white, 8) + outlined(shape, vertical(lighter(colour, 0.4), colour));
 }
 
-Svg sticker(std::initializer_list<Letter> letters, Lettering style) {
-    Lettering border = style;
-    border.outline += style.size * 0.06;
-    border.outlineColour = white;
-    Lettering rim = border;
-    rim.outline += 3;
-    rim.outlineColour = ink;
-
-    Svg rims;
-    Svg borders;
+Svg sticker(std::initializer_list<Letter> letters, double penWidth, const Shape& spare) {
+    Svg rims = stroke(spare, ink, penWidth + 24);
+    Svg borders = stroke(spare, white, penWidth + 18);
     Svg faces;
-    for (const auto& [text, colour, centre, degrees] : letters) {
-        style.paint = linear({{0.2, lighter(colour, 0.6)}, {0.55, colour}, {0.9, darker(colour, 0.08)}});
-        rims += at(centre, letter(text, {}, rim), 1, degrees);
-        borders += at(centre, letter(text, {}, border), 1, degrees);
-        faces += at(centre, letter(text, {}, style), 1, degrees);
+    for (const auto& [strokes, colour, centre, degrees] : letters) {
+        const auto placed = [&](const Svg& content) { return at(centre, content, 1, degrees); };
+        const auto withLip = [&](Colour line, double width) {
+            return stroke(strokes, line, width) + at({0, 5}, stroke(strokes, line, width));
+        };
+        rims += placed(withLip(ink, penWidth + 30));
+        borders += placed(withLip(white, penWidth + 24));
+        faces += placed(
+            withLip(ink, penWidth + 9) + stroke(strokes, darker(colour, 0.15), penWidth) +
+            at({0, -penWidth * 0.08}, stroke(strokes, vertical(lighter(colour, 0.35), colour), penWidth * 0.82)) +
+            at({-penWidth * 0.1, -penWidth * 0.2},
+               stroke(strokes, linear({{0, white, 0.8}, {0.6, white, 0}}), penWidth * 0.18)));
     }
     return rims + borders + faces;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/lettering.h"
+#include "art/svg.h"
 
 #include <initializer_list>
 
@@ -12,7 +12,8 @@ struct Spot {
 };
 
 struct Letter {
-    std::string_view text;
+    /// The lines of the pen, around the origin.
+    Shape strokes;
     Colour colour;
     Point centre;
     double degrees = 0;
@@ -31,6 +32,7 @@ Svg dotted(const Shape& shape, Colour colour, double width);
 /// A fat arrow, 40 long, that points up from around the origin.
 Svg arrow(Colour colour);
 /// A word whose letters each have their own colour and tilt, on one white border like a sticker.
-Svg sticker(std::initializer_list<Letter> letters, Lettering style);
+/// The border also runs round the lines of `spare`, which leaves room for marks to be drawn there.
+Svg sticker(std::initializer_list<Letter> letters, double penWidth, const Shape& spare = {});
 
 } // namespace pebpeb::art::scenes

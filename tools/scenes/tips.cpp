@@ -1,3 +1,4 @@
+#include "art/lettering.h"
 #include "cast.h"
 #include "ornaments.h"
 #include "scenes.h"
@@ -62,11 +63,11 @@ Svg gauge(Box box, double share) {
 }
 
 Svg collecting() {
-    return bystanders({{Ice, {54, 208}, 72, -8},
-                       {Star, {206, 210}, 76, 10},
-                       {Fish, {282, 216}, 78},
-                       {White, {354, 212}, 66}}) +
-           dotted({"M134 140Q150 70 222 74"}, orange, 7) + spotlit({Red, {128, 188}, 76}) + tap({152, 190}) +
+    return bystanders({{Ice, {56, 210}, 70, -8},
+                       {Moss, {132, 222}, 76},
+                       {Star, {260, 210}, 68, 10},
+                       {White, {342, 212}, 66}}) +
+           dotted({"M128 104Q146 56 222 72"}, orange, 7) + spotlit({Red, {120, 156}, 76}) + tap({152, 158}) +
            spotlit({Red, {268, 82}, 72, 14, Happy}) + caption("+10", {342, 126}, 36) +
            twinkles({{{332, 46}, 14}, {{214, 36}, 9}}, orange);
 }
@@ -76,12 +77,13 @@ Svg combo() {
                {{Red, {136, 222}, 64, -8}, {Ice, {262, 226}, 68, 8}, {White, {50, 236}, 60}, {Star, {356, 234}, 66}}) +
            spotlit({Fish, {76, 156}, 86, -6, Happy}) + spotlit({Fish, {200, 156}, 86, 0, Happy}) +
            spotlit({Fish, {320, 156}, 86, 6, Happy}) + step("1", {66, 104}) + step("2", {190, 104}) +
-           step("3", {310, 104}) + caption("COMBO!", {200, 50}, 46) + tap({330, 178});
+           step("3", {310, 104}) + caption("COMBO!", {200, 50}, 46) + tap({322, 172});
 }
 
 Svg fever() {
-    return sunburst({84, 166}, 330, 12, orange, 0.5) + confetti({24, 24, 352, 100}, 18) +
-           gauge({110, 146, 258, 40}, 1) + glow({84, 166}, 84, yellow) + feverButton({84, 166}, 104) + tap({100, 184}) +
+    return sunburst({84, 166}, 330, 12, orange, 0.5) +
+           twinkles({{{46, 50}, 16}, {{356, 104}, 14}, {{250, 216}, 12}, {{348, 42}, 10}}, orange) +
+           gauge({110, 146, 258, 40}, 1) + glow({84, 166}, 84, yellow) + feverButton({84, 166}, 104) + tap({112, 172}) +
            caption("FEVER!", {200, 66}, 62, orange) + caption("MAX", {300, 166}, 30, cream);
 }
 
@@ -109,7 +111,7 @@ Svg fireworks() {
                   {Ice, {176, 72}, 50, 12, Happy},
                   {White, {72, 182}, 48, -10, Happy},
                   {Star, {196, 142}, 54, 14, Happy}}) +
-           spotlit({Fireworks, centre, 72}) + tap({136, 152}) + dotted({"M226 80Q320 50 322 170"}, orange, 5) +
+           spotlit({Fireworks, centre, 72}) + tap({140, 160}) + dotted({"M226 80Q320 50 322 170"}, orange, 5) +
            feverOrb({256, 74}, 52) + feverOrb({300, 94}, 58) + feverOrb({320, 144}, 64) +
            gauge({262, 190, 114, 30}, 0.75) + feverButton({262, 204}, 54);
 }
@@ -122,25 +124,25 @@ Svg growing() {
 }
 
 Svg feeding() {
-    return glow({68, 112}, 62, yellow) + food(Food::Meat, {68, 112}, 78) + tap({76, 132}) + step("1", {66, 52}) +
-           leadsTo({130, 112}) + spotlit({Red, {194, 116}, 64}) + tap({206, 140}) + step("2", {194, 48}) +
-           leadsTo({256, 112}) + glow({328, 126}, 110, yellow) +
+    return glow({68, 112}, 62, yellow) + food(Food::Meat, {68, 112}, 78) + tap({84, 140}) + step("1", {66, 52}) +
+           leadsTo({130, 112}) + spotlit({Red, {194, 116}, 64}) + tap({210, 146}) + step("2", {194, 48}) +
+           glow({328, 126}, 110, yellow) + leadsTo({256, 112}) +
            crowd(
                {{Red, {330, 66}, 52, 10, Happy}, {Red, {310, 128}, 52, -10, Happy}, {Red, {346, 176}, 52, 12, Happy}}) +
            caption("ALL", {326, 222}, 30);
 }
 
-/// Two things that together turn into a new creature.
+/// Two things that turn into a new creature when they are tapped in this order.
 Svg recipe(const Svg& first, const Svg& second, Kind result) {
     const Point centre{292, 132};
-    return sunburst(centre, 170, 12, yellow, 0.9) + at({88, 74}, first) + at({88, 196}, second) +
-           caption("+", {88, 132}, 50, green) + at({174, 132}, arrow(orange), 1.3, 90) +
+    return sunburst(centre, 170, 12, yellow, 0.9) + step("1", {42, 72}) + at({106, 72}, first) + step("2", {42, 196}) +
+           at({106, 196}, second) + caption("+", {106, 126}, 44, green) + at({184, 132}, arrow(orange), 1.3, 90) +
            spotlit({result, centre, 118, 0, Happy}) +
            twinkles({{{356, 50}, 17}, {{226, 56}, 11}, {{360, 210}, 12}, {{232, 212}, 14}}, orange);
 }
 
 Svg evolution() {
-    return recipe(creature({White, {}, 70}), food(Food::Leaf, {}, 74), WhiteFedOnLeaf);
+    return recipe(food(Food::Leaf, {}, 74), creature({White, {0, 6}, 66}), WhiteFedOnLeaf);
 }
 
 Svg mutation() {

@@ -19,7 +19,7 @@ constexpr Point badge{66, 63};
 Svg tile(Colour colour) {
     return outlined(rectangle(icon.box().inset(3), corner), darker(colour, 0.25)) +
            fill(rectangle(face.inset(1.5), corner - 1.5),
-                radial({{0.2, lighter(colour, 0.8)}, {1, colour}}, {0.45, 0.45}, 0.75));
+                radial({{0.4, lighter(colour, 0.88)}, {1, colour}}, {0.45, 0.45}, 0.72));
 }
 
 Svg emptySlot() {
@@ -65,7 +65,7 @@ Svg forEveryRound(const Svg& target) {
 }
 
 Svg portrait(Kind kind, Mood mood) {
-    return creature({kind, {subject.x, subject.y + 2}, 50, 0, mood});
+    return creature({kind, {subject.x, subject.y + 2}, 53, 0, mood});
 }
 
 /// In the catalogue's order.
