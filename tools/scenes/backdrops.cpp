@@ -97,7 +97,7 @@ Svg hub() {
 }
 
 /// The pile covers the lower half, so the window and the lamps stand high, where they stay in sight.
-Svg round(const Hour& hour, const Svg& lampLight) {
+Svg behindTheBeaker(const Hour& hour, const Svg& lampLight) {
     const Svg upperShelf = shelf(-20, 660, 610) + at({110, 610}, testTubes()) + at({230, 610}, roundFlask(violet)) +
                            at({410, 610}, conicalFlask(green)) + at({530, 610}, books());
     const Svg room = wallpaper(hour.wallTop, hour.wallBottom) + at({320, 330}, window(hour)) +
@@ -114,9 +114,9 @@ Svg lampsLit(double opacity) {
 
 void drawBackdrops(Portfolio& portfolio) {
     portfolio.add("image/screen/home_bg", screen, hub());
-    portfolio.add("image/bg/1", screen, round(day, {}));
-    portfolio.add("image/bg/2", screen, round(dusk, lampsLit(0.4)));
-    portfolio.add("image/bg/3", screen, round(night, lampsLit(0.55)));
+    portfolio.add("image/bg/1", screen, behindTheBeaker(day, {}));
+    portfolio.add("image/bg/2", screen, behindTheBeaker(dusk, lampsLit(0.4)));
+    portfolio.add("image/bg/3", screen, behindTheBeaker(night, lampsLit(0.55)));
 }
 
 } // namespace pebpeb::art::scenes

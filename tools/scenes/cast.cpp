@@ -30,15 +30,15 @@ Svg food(Food which, Point centre, double size) {
 }
 
 Svg rainbowStone(Point centre, double size) {
-    return outlined(star(centre, 3, size * 0.45, size * 0.45), shaded(palette::violet));
+    return embedded("image/effect/stone_3_1", square(centre, size));
 }
 
 Svg feverButton(Point centre, double size) {
-    return outlined(circle(centre, size * 0.45), shaded(palette::orange));
+    return embedded("image/ui/button_fever", square(centre, size));
 }
 
 Svg feverOrb(Point centre, double size) {
-    return glow(centre, size / 2, palette::orange);
+    return embedded("image/effect/feverpower", square(centre, size));
 }
 
 } // namespace pebpeb::art::scenes

@@ -104,6 +104,8 @@ Svg stone() {
 }
 
 Svg fireworks() {
+    // An orb is made to shine in the beaker, and needs a darker halo on the pale card.
+    const auto orb = [](Point place, double size) { return glow(place, size * 0.7, red) + feverOrb(place, size); };
     const Point centre{124, 130};
     return fill(circle(centre, 104), orange, 0.18) + sunburst(centre, 120, 12, orange, 0.9) +
            dotted(circle(centre, 104), orange, 6) +
@@ -112,8 +114,8 @@ Svg fireworks() {
                   {White, {72, 182}, 48, -10, Happy},
                   {Star, {196, 142}, 54, 14, Happy}}) +
            spotlit({Fireworks, centre, 72}) + tap({140, 160}) + dotted({"M226 80Q320 50 322 170"}, orange, 5) +
-           feverOrb({256, 74}, 52) + feverOrb({300, 94}, 58) + feverOrb({320, 144}, 64) +
-           gauge({262, 190, 114, 30}, 0.75) + feverButton({262, 204}, 54);
+           orb({256, 74}, 44) + orb({300, 94}, 50) + orb({320, 144}, 56) + gauge({262, 190, 114, 30}, 0.75) +
+           feverButton({262, 204}, 54);
 }
 
 Svg growing() {

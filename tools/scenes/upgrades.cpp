@@ -1,4 +1,6 @@
 #include "cast.h"
+#include "catalogue/custom_equip_data.h"
+#include "catalogue/custom_item_data.h"
 #include "ornaments.h"
 #include "scenes.h"
 
@@ -64,43 +66,36 @@ Svg forEveryRound(const Svg& target) {
            at({60, 66}, stroke(infinity, ink, 10.5) + stroke(infinity, white, 4.5));
 }
 
-Svg portrait(Kind kind, Mood mood) {
-    return creature({kind, {subject.x, subject.y + 2}, 53, 0, mood});
+Svg portrait(SpawnCode code, Mood mood = Mood::Calm) {
+    if (code == stoneCode) return rainbowStone(subject, 64);
+    if (code < stoneCode) return food(Food{-code}, subject, 58);
+    return creature({Kind{code}, {subject.x, subject.y + 2}, 53, 0, mood});
 }
 
-/// In the catalogue's order.
-std::vector<Svg> equipment(const std::vector<Svg>& foods, const Svg& fireworks, const Svg& stone) {
-    std::vector<Svg> icons;
-    for (int number = static_cast<int>(Kind::White); number <= static_cast<int>(Kind::Fossil); ++number) {
-        icons.push_back(appearsMore(portrait(Kind{number}, Mood::Calm)));
-        icons.push_back(scoresMore(portrait(Kind{number}, Mood::Happy)));
+Svg iconOf(const CustomEquipData& piece) {
+    switch (piece.effectCase) {
+    case EquipEffect::pebAppear: return appearsMore(portrait(piece.caseNo.value()));
+    case EquipEffect::pebScore: return scoresMore(portrait(piece.caseNo.value(), Mood::Happy));
+    case EquipEffect::addTimer: return longerRound();
+    case EquipEffect::feverGauge: return soonerFever();
+    case EquipEffect::none: break;
     }
-    icons.push_back(appearsMore(fireworks));
-    for (const Svg& food : foods) icons.push_back(appearsMore(food));
-    icons.insert(icons.end(), {appearsMore(stone), longerRound(), soonerFever()});
-    return icons;
+    return emptySlot();
+}
+
+Svg iconOf(const CustomItemData& item) {
+    const Svg target = portrait(item.caseNo.value());
+    return item.usePriceAt(1) == 0 ? forEveryRound(target) : forOneRound(target);
 }
 
 } // namespace
 
 void drawUpgrades(Portfolio& portfolio) {
-    using enum Food;
-    std::vector<Svg> foods;
-    for (const Food which : {Leaf, Meat, Candy, Metal, Medicine}) foods.push_back(food(which, subject, 58));
-    const Svg fireworks = portrait(Kind::Fireworks, Mood::Calm);
-    const Svg stone = rainbowStone(subject, 64);
-
     portfolio.add("image/custom/0", icon, emptySlot());
-    int piece = 0;
-    for (const Svg& drawing : equipment(foods, fireworks, stone))
-        portfolio.add(fmt::format("image/custom/{}", ++piece), icon, drawing);
-
-    std::vector<Svg> startItems = foods;
-    startItems.insert(startItems.end(), {fireworks, stone});
-    int item = 0;
-    for (const auto setting : {forOneRound, forEveryRound})
-        for (const Svg& target : startItems)
-            portfolio.add(fmt::format("image/custom/i{}", ++item), icon, setting(target));
+    for (const int no : getCustomEquipData(displayOrder))
+        portfolio.add(fmt::format("image/custom/{}", no), icon, iconOf(getCustomEquipData(no)));
+    for (const int no : getCustomItemData(displayOrder))
+        portfolio.add(fmt::format("image/custom/i{}", no), icon, iconOf(getCustomItemData(no)));
 }
 
 } // namespace pebpeb::art::scenes
