@@ -20,9 +20,9 @@ Svg leaf() {
 }
 
 Svg meat() {
-    const Svg knuckle = outlined({"M-3 -12V-18A4.6 4.6 0 1 1 0 -24A4.6 4.6 0 1 1 3 -18V-12Z"}, white, lineWidth);
+    const Svg knuckle = outlined({"M-3 -12V-17A4 4 0 1 1 0 -22A4 4 0 1 1 3 -17V-12Z"}, white, lineWidth);
     const Colour roast{0xd4622f};
-    return knuckle + at({}, knuckle, 1, 180) + outlined(rectangle({-16, -15, 32, 30}, 12), shaded(roast), lineWidth) +
+    return knuckle + at({}, knuckle, 1, 180) + outlined(rectangle({-16, -14, 32, 28}, 12), shaded(roast), lineWidth) +
            stroke({"M2 -7H10M3 0H12M2 7H10"}, darker(roast, 0.45), 2) + stroke({"M-9 -5Q-11 0 -9 5"}, white, 2.8, 0.65);
 }
 
