@@ -69,6 +69,15 @@ Svg glow(Point centre, double radius, Colour colour, double opacity) {
                 radial({{0, colour, 1}, {0.45, colour, 0.6}, {0.75, colour, 0.18}, {1, colour, 0}}), opacity);
 }
 
+Svg sunburst(Point centre, double radius, int rays, Colour colour, double opacity) {
+    const double step = 360.0 / rays;
+    Shape wedges;
+    for (int ray = 0; ray < rays; ++ray)
+        wedges = wedges + polygon({centre, polar(centre, radius, (ray - 0.25) * step),
+                                   polar(centre, radius, (ray + 0.25) * step)});
+    return fill(wedges, radial({{0.2, colour, 1}, {1, colour, 0}}), opacity);
+}
+
 Svg at(Point position, const Svg& content, double scale, double degrees) {
     return transformed(
         fmt::format("translate({:g} {:g}) rotate({:g}) scale({:g})", position.x, position.y, degrees, scale), content);

@@ -43,6 +43,8 @@ Svg outlined(const Shape& shape, const Paint& paint, double lineWidth = 3);
 Svg gloss(Point centre, double radius, double opacity = 0.75);
 /// A disc of light that fades to nothing at its rim.
 Svg glow(Point centre, double radius, Colour colour, double opacity = 1);
+/// Wedges of light that fan out from the centre and fade towards `radius`.
+Svg sunburst(Point centre, double radius, int rays, Colour colour, double opacity = 1);
 
 /// Moves the content's origin to `position`, scaled and turned clockwise about that origin.
 Svg at(Point position, const Svg& content, double scale = 1, double degrees = 0);

@@ -56,14 +56,10 @@ Svg curtain(Canvas canvas) {
                                    stroke(Shape{"M8 26C40 68 96 68 128 26"}, darker(velvet, 0.4), 3) +
                                    stroke(Shape{"M0 40C30 96 106 96 136 40"}, gold, 5));
 
-    const Box hem{-10, canvas.height - 38.0, canvas.width + 20.0, 37};
+    // The hem shows while the curtain falls, and ends up below the screen.
+    const Box hem{-10, canvas.height - 27.0, canvas.width + 20.0, 25};
     return cloth + outlined(rectangle(hem), vertical(gold, darker(gold, 0.3))) +
            stitches(line({{0, hem.y + 10}, {hem.width, hem.y + 10}}), cream, 3);
-}
-
-Svg inbox() {
-    return fill(rectangle(screen.box()), vertical(lighter(sand, 0.55), lighter(sand, 0.15))) +
-           scattered(screen.box(), icon::heartShape(), 0.34, 120, white, 0.4);
 }
 
 Svg listBacking(Canvas canvas) {
@@ -82,7 +78,7 @@ void drawBackdrops(Portfolio& portfolio) {
     portfolio.add("image/ui/curtain", stage, curtain(stage));
     portfolio.add("image/ui/friend_back", screen, wallpaper(pink, icon::heartShape()));
     portfolio.add("image/ui/ranking_back", screen, wallpaper(violet, star({}, 5, 54, 27, 9)));
-    portfolio.add("image/ui/present_base", screen, inbox());
+    portfolio.add("image/ui/present_base", screen, wallpaper(mix(sand, gold, 0.4), icon::heartShape()));
     portfolio.add("image/ui/ranking_base_modeA", list, listBacking(list));
     portfolio.add("image/ui/white", blank, fill(rectangle(blank.box()), white));
 }

@@ -13,7 +13,7 @@ Svg flankingStars(Canvas canvas) {
     const double size = canvas.height;
     const Svg side = at({size * 0.22, size * 0.56}, icon::fivePointedStar(yellow), size * 0.0036, -14) +
                      glint({size * 0.3, size * 0.2}, size * 0.1);
-    return side + at({canvas.box().width, 0}, transformed("scale(-1 1)", side));
+    return side + at({canvas.box().width, 0}, stretched(-1, 1, side));
 }
 
 void drawAnnouncements(Portfolio& portfolio) {

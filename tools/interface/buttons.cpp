@@ -1,6 +1,8 @@
 #include "families.h"
 #include "icons.h"
 
+#include <cctype>
+
 namespace pebpeb::art {
 namespace {
 
@@ -10,15 +12,25 @@ Svg pill(Canvas canvas, Colour colour) {
     return slab(canvas.box(), canvas.height * 0.42, colour);
 }
 
+/// Roughly how wide a letter is, as a share of its size.
+double advance(char character) {
+    if (character == 'm' || character == 'M') return 0.92;
+    if (character == 'i' || character == ' ') return 0.26;
+    return std::isupper(character) != 0 ? 0.68 : 0.56;
+}
+
 /// A word, with an icon to its left if it has one.
 Svg wording(Canvas canvas, std::string_view word, double size, const Svg& icon) {
     const Point middle = faceCentre(canvas.box());
     if (icon.empty()) return caption(word, middle, size);
 
+    // Icon and word are centred as one.
+    double wordWidth = 0;
+    for (const char character : word) wordWidth += size * advance(character);
     const double iconWidth = canvas.height * 0.48;
-    const double margin = canvas.height * 0.2;
-    return at({margin + iconWidth / 2, middle.y}, icon, iconWidth / 100) +
-           caption(word, {middle.x + iconWidth / 2, middle.y}, size);
+    const double gap = size * 0.2;
+    return at({middle.x - (wordWidth + gap) / 2, middle.y}, icon, iconWidth / 100) +
+           caption(word, {middle.x + (iconWidth + gap) / 2, middle.y}, size);
 }
 
 void drawWordButtons(Portfolio& portfolio) {
@@ -35,12 +47,12 @@ void drawWordButtons(Portfolio& portfolio) {
         {"button_start", {220, 84, true}, orange, "START", 46},
         {"button_exit", {176, 76}, red, "Exit", 36, at({}, icon::arrow(), 1, -90)},
         {"button_retry", {176, 76}, orange, "Retry", 33, icon::retry()},
-        {"button_title", {176, 76}, blue, "Home", 33, icon::house()},
+        {"button_title", {176, 76}, blue, "Home", 32, icon::house()},
         {"button_more", {176, 76}, plum, "More", 33, at({}, icon::arrow(), 1, 180)},
         {"button_result_mission", {176, 76}, green, "Mission", 34},
-        {"button_lv1", {220, 76}, green, "Level 1", 40},
-        {"button_lv2", {220, 76}, orange, "Level 2", 40},
-        {"button_lv3", {220, 76}, plum, "Level 3", 40},
+        {"button_lv1", {220, 76, true}, green, "Level 1", 40},
+        {"button_lv2", {220, 76, true}, orange, "Level 2", 40},
+        {"button_lv3", {220, 76, true}, plum, "Level 3", 40},
         {"button_trade", {150, 68}, rose, "Trade", 35},
         {"button_buy", {150, 68}, orange, "Buy", 35},
         {"button_free", {150, 68}, green, "Free", 35},

@@ -16,16 +16,16 @@ struct Font {
 };
 
 void drawFont(Portfolio& portfolio, const Font& font) {
-    const double height = font.canvas.height;
-    const Lettering style{.size = height * 0.93,
-                          .paint = linear({{0.3, font.top}, {0.8, font.bottom}}),
-                          .outline = height * 0.068,
-                          .lip = height * 0.035,
-                          .weight = 0.055};
-    const Point centre{font.canvas.centre().x, (height - style.lip) / 2};
-    for (const char character : "0123456789" + font.signs)
+    // Lettered large and scaled down, since small text snaps to whole pixels and would sit off centre.
+    const Lettering style{
+        .size = 400, .paint = linear({{0.3, font.top}, {0.8, font.bottom}}), .outline = 24, .lip = 14, .weight = 0.055};
+    const double across = (font.canvas.width - 2) / 298.0;
+    const double down = font.canvas.height / 400.0;
+    for (const char character : "0123456789" + font.signs) {
+        const Svg glyph = letter(std::string(1, character), {0, -style.lip / 2}, style);
         portfolio.add("image/font/" + font.prefix + character, font.canvas,
-                      letter(std::string(1, character), centre, style));
+                      at(font.canvas.centre(), stretched(across, down, glyph)));
+    }
 }
 
 void drawCountdown(Portfolio& portfolio) {

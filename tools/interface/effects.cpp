@@ -39,10 +39,11 @@ Svg rainbowStone(int turn) {
 Svg burst(double progress) {
     const double reach = 56 + 46 * progress;
     Svg frame = glow({}, 116, yellow, 0.8 - 0.6 * progress) +
+                stroke(circle({}, reach - 8), orange, 20 - 12 * progress, 0.9 - 0.4 * progress) +
                 stroke(circle({}, reach - 8), white, 14 - 11 * progress, 1 - 0.4 * progress);
     if (progress < 0.5)
-        frame += fill(star({}, 10, 66 + 60 * progress, 34 + 40 * progress, 3), radial({{0.4, white}, {1, yellow}}),
-                      1 - progress);
+        frame += fill(star({}, 10, 66 + 60 * progress, 34 + 40 * progress, 3),
+                      radial({{0.35, white}, {0.6, yellow}, {1, orange}}), 1 - progress / 2);
     for (int i = 0; i < 10; ++i) {
         const double degrees = 36.0 * i + 18;
         frame += at(polar({}, reach, degrees), icon::fivePointedStar(rainbowAt(i)), i % 2 == 0 ? 0.3 : 0.2,
@@ -78,22 +79,22 @@ Svg smoke(double degrees) {
 Svg tweezers() {
     const Svg arm = outlined(Shape{"M-45 -5C-24 -13 10 -13 42 -4V1C12 -4 -22 -5 -45 -5Z"}, vertical(white, silver), 2) +
                     stroke(Shape{"M-8 -9.5V-6M-3 -9.5V-6M2 -9V-5.5"}, ink, 1, 0.5);
-    return arm + transformed("scale(1 -1)", arm) + outlined(rectangle({24, -7, 22, 14}, 6), shaded(blue), 2);
+    return arm + stretched(1, -1, arm) + outlined(rectangle({24, -7, 22, 14}, 6), shaded(blue), 2);
 }
 
 /// Each edge fades inwards. The picture reaches below the screen, so the lowest band starts above its end.
 Svg lastSecondsWarning(Canvas canvas) {
     const Colour alarm{0xff2a20};
     const auto bands = [&](double depth, double end, Point to) {
-        return fill(rectangle(canvas.box()), linear({{0, alarm, 0.8},
-                                                     {depth * 0.4, alarm, 0.3},
+        return fill(rectangle(canvas.box()), linear({{0, alarm, 0.62},
+                                                     {depth * 0.35, alarm, 0.2},
                                                      {depth, alarm, 0},
                                                      {end - depth, alarm, 0},
-                                                     {end - depth * 0.4, alarm, 0.3},
-                                                     {end, alarm, 0.8}},
+                                                     {end - depth * 0.35, alarm, 0.2},
+                                                     {end, alarm, 0.62}},
                                                     {0, 0}, to));
     };
-    return bands(0.16, 1, {1, 0}) + bands(0.18, 0.96, {0, 1});
+    return bands(0.12, 1, {1, 0}) + bands(0.09, 0.96, {0, 1});
 }
 
 Svg bunting() {
@@ -141,17 +142,17 @@ void drawCentredEffects(Portfolio& portfolio) {
     const auto add = [&](const std::string& name, Canvas canvas, const Svg& content) {
         portfolio.add("image/" + name, canvas, at(canvas.centre(), content));
     };
-    add("effect/arrow", {72, 88}, at({0, 1}, icon::arrow(vertical(yellow, orange)), 0.78));
+    add("effect/arrow", {72, 88, true}, at({0, 1}, icon::arrow(vertical(yellow, orange)), 0.78));
     add("effect/clean_pinset", {96, 56, true}, at({}, tweezers(), 1, 20));
     add("effect/feverpower", {64, 64},
-        glow({}, 32, orange) + fill(circle({}, 16), radial({{0.4, white}, {1, yellow}})) +
+        glow({}, 32, orange) + fill(circle({}, 19), radial({{0.3, white}, {0.75, yellow}, {1, orange}})) +
             fill(twinkle({}, 28), white, 0.9));
     add("effect/fever_screenB", {96, 96}, at({}, icon::fivePointedStar(yellow), 0.9));
     add("effect/fever_screenC", {96, 96}, glow({}, 44, yellow, 0.7) + glint({}, 40, gold));
     add("effect/fever_screenD", {96, 96}, at({1, -1}, icon::note(vertical(pink, rose)), 0.86));
-    add("ui/effect_fever", {140, 140}, glow({}, 70, orange) + rays({}, 70, 14, yellow) + rays({}, 70, 14, cream));
-    add("ui/mission_clear_b", {640, 320},
-        transformed("scale(2 1)", glow({}, 158, yellow, 0.8) + rays({}, 158, 20, cream)));
+    add("ui/effect_fever", {140, 140},
+        glow({}, 70, orange) + outlined(star({}, 14, 68, 46, 2), radial({{0.6, white}, {1, gold}}), 2));
+    add("ui/mission_clear_b", {640, 320}, stretched(2, 1, glow({}, 158, yellow, 0.8) + sunburst({}, 158, 20, cream)));
     add("ui/custom_up_b", {80, 80}, at({-30, 30}, spark()));
 }
 

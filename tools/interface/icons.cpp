@@ -112,8 +112,8 @@ Svg heart() {
 }
 
 Svg giftHeart() {
-    return heart() + clipped(heartShape(), at({12, 8}, outlined(rectangle({-70, -8, 140, 16}), yellow, 4), 1, -38)) +
-           stroke(heartShape(), ink, 5) + at({22, 2}, bow(yellow), 0.72, -38);
+    return heart() + clipped(heartShape(), outlined(rectangle({-7, -50, 14, 100}), yellow, 3.5)) +
+           stroke(heartShape(), ink, 5) + at({0, -18}, bow(yellow), 0.85);
 }
 
 Svg giftBox() {

@@ -21,7 +21,7 @@ constexpr Day days[] = {
 };
 
 Svg dayPlace(const Day& day, int number) {
-    const Point badge = polar(day.place, day.radius + 2, -45);
+    const Point badge = polar(day.place, day.radius + 4, -56);
     // The tick shows once the creature that stands on it has been collected.
     return dent(circle(day.place, day.radius), lighter(day.colour, 0.45)) +
            stitches(circle(day.place, day.radius - 8), white, 2) +
@@ -94,7 +94,8 @@ void drawLoginBonus(Portfolio& portfolio) {
     portfolio.add("image/ui/login_base", cardCanvas, card(cardCanvas));
 
     const Canvas halo{400, 400};
-    portfolio.add("image/ui/login_eff_1", halo, rays(halo.centre(), 198, 14, yellow) + glow(halo.centre(), 130, cream));
+    portfolio.add("image/ui/login_eff_1", halo,
+                  sunburst(halo.centre(), 198, 14, yellow) + glow(halo.centre(), 130, cream));
 
     const auto addPrize = [&](const std::string& amount, const Svg& treasure) {
         portfolio.add("image/ui/login_dia_" + amount, {220, 200},

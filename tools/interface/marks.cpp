@@ -36,8 +36,8 @@ void drawMarks(Portfolio& portfolio) {
          outlined(circle({}, 23), white) + fill(circle({}, 19), shaded(red)) +
              letter("!", {}, {.size = 34, .outline = 0, .weight = 0.09}),
          1},
-        {"mark_slv", {36, 32}, icon::crown(gold), 0.32},
-        {"slv_a", {22, 20}, icon::crown(silver), 0.2},
+        {"mark_slv", {36, 32, true}, icon::crown(gold), 0.32},
+        {"slv_a", {22, 20}, icon::crown(silver), 0.19},
         {"slv_b", {40, 32}, icon::crown(gold), 0.36},
         {"mission_clear_a", {64, 64}, icon::fivePointedStar(yellow), 0.62},
         {"custom_mark_use", {76, 32}, tag(around({}, 70, 28), green, "SET", 21), 1},

@@ -1,5 +1,7 @@
 #include "materials.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace pebpeb::art {
@@ -32,6 +34,10 @@ Svg grain(Box box) {
 
 Box around(Point centre, double width, double height) {
     return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+Svg stretched(double across, double down, const Svg& content) {
+    return transformed(fmt::format("scale({:g} {:g})", across, down), content);
 }
 
 Svg slab(Box box, double cornerRadius, Colour colour) {
@@ -67,8 +73,8 @@ Svg well(Box box, double cornerRadius, Colour colour) {
 }
 
 Svg dent(const Shape& shape, Colour surface) {
-    return at({0, 2}, fill(shape, white, 0.5)) + fill(shape, darker(surface, 0.26)) +
-           clipped(shape, at({0, 4}, fill(shape, darker(surface, 0.12))));
+    return at({0, 2}, fill(shape, white, 0.5)) + fill(shape, mix(surface, wood, 0.6)) +
+           clipped(shape, at({0, 4}, fill(shape, mix(surface, wood, 0.22))));
 }
 
 Svg board(Box box, double cornerRadius) {
@@ -138,18 +144,9 @@ Svg headline(std::string_view text, Point centre, double size, Colour colour, Ty
     return rim + letter(text, centre, style);
 }
 
-Svg rays(Point centre, double radius, int count, Colour colour) {
-    Shape beams;
-    const double step = 360.0 / count;
-    for (int i = 0; i < count; ++i)
-        beams = beams + polygon({centre, polar(centre, radius * 1.1, (i - 0.27) * step),
-                                 polar(centre, radius * 1.1, (i + 0.27) * step)});
-    return clipped(beams, fill(circle(centre, radius), radial({{0.15, white}, {0.55, colour, 0.9}, {1, colour, 0}})));
-}
-
 Svg glint(Point centre, double radius, Colour halo) {
     const Shape shape = twinkle(centre, radius);
-    return stroke(shape, halo, radius * 0.28) + fill(shape, white);
+    return stroke(shape, halo, radius * 0.28) + fill(shape, radial({{0.25, white}, {0.8, lighter(halo, 0.3)}}));
 }
 
 } // namespace pebpeb::art

@@ -20,6 +20,9 @@ inline constexpr Colour cocoa{0x5e2f17};
 /// The box of that size around a centre.
 Box around(Point centre, double width, double height);
 
+/// The content scaled about the origin; a negative factor mirrors it.
+Svg stretched(double across, double down, const Svg& content);
+
 /// A glossy button that fills the box, its outline and lip included.
 Svg slab(Box box, double cornerRadius, Colour colour);
 /// The middle of a slab's face, which its lip lifts above the middle of the box.
@@ -47,8 +50,6 @@ Svg legend(std::string_view text, Point centre, double size, Colour colour);
 /// Big lettering in a colour, with a white rim inside its outline.
 Svg headline(std::string_view text, Point centre, double size, Colour colour, Typeface typeface = Typeface::Latin);
 
-/// Beams that fade towards their ends.
-Svg rays(Point centre, double radius, int count, Colour colour);
 /// A white twinkle with a coloured halo.
 Svg glint(Point centre, double radius, Colour halo = palette::yellow);
 

@@ -33,9 +33,11 @@ void drawRows(Portfolio& portfolio) {
         portfolio.add("image/ui/" + list + "_list", canvas, row(canvas));
     };
     addPlain("mission", {620, 116});
-    addPlain("custom", {620, 100});
+
     addPlain("present", {600, 100});
     addPlain("friend", narrowRow);
+    // The plate starts behind the upgrade's icon, which is as tall as the row.
+    portfolio.add("image/ui/custom_list", {620, 100}, plate({40, 6, 579, 88}, 20));
 
     const auto addRanking = [&](const std::string& rank, const Svg& content) {
         portfolio.add("image/ui/ranking_list_" + rank, narrowRow, content);
@@ -43,8 +45,9 @@ void drawRows(Portfolio& portfolio) {
     addRanking("1", rankingRow(lighter(yellow, 0.15)) + medal("1", gold, red));
     addRanking("2", rankingRow(silver) + medal("2", silver, blue));
     addRanking("3", rankingRow(lighter(bronze, 0.3)) + medal("3", bronze, green));
-    addRanking("4", rankingRow(cream));
-    addRanking("my", rankingRow(lighter(pink, 0.3)));
+    const Svg number = letter("No.", {35, 37}, {.size = 19, .paint = cocoa, .outline = 0});
+    addRanking("4", rankingRow(cream) + number);
+    addRanking("my", rankingRow(lighter(pink, 0.3)) + number);
 }
 
 } // namespace pebpeb::art

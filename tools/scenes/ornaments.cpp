@@ -9,15 +9,6 @@ namespace pebpeb::art::scenes {
 
 using namespace palette;
 
-Svg sunburst(Point centre, double radius, int rays, Colour colour, double opacity) {
-    const double step = 360.0 / rays;
-    Shape wedges;
-    for (int ray = 0; ray < rays; ++ray)
-        wedges = wedges + polygon({centre, polar(centre, radius, (ray - 0.25) * step),
-                                   polar(centre, radius, (ray + 0.25) * step)});
-    return fill(wedges, radial({{0.2, colour, 1}, {1, colour, 0}}), opacity);
-}
-
 Svg twinkles(std::initializer_list<Spot> spots, Colour colour, double opacity) {
     Svg all;
     for (const Spot& spot : spots) all += fill(twinkle(spot.centre, spot.radius), colour, opacity);

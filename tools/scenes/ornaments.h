@@ -19,8 +19,6 @@ struct Letter {
     double degrees = 0;
 };
 
-/// Wedges of light that fan out from the centre and fade towards `radius`.
-Svg sunburst(Point centre, double radius, int rays, Colour colour, double opacity);
 Svg twinkles(std::initializer_list<Spot> spots, Colour colour, double opacity = 1);
 Svg bubbles(std::initializer_list<Spot> spots, Colour colour);
 /// Scraps of coloured paper, strewn evenly over the area.
