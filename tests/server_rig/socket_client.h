@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/message.h"
+#include "wire/request.h"
+
+#include <cstdint>
+
+namespace pebpeb::server {
+
+/// One connection to a port on the loopback. Unlike a real client, it can misbehave, and it costs next to nothing.
+class SocketClient {
+public:
+    explicit SocketClient(std::uint16_t port);
+    SocketClient(const SocketClient&) = delete;
+    SocketClient& operator=(const SocketClient&) = delete;
+    ~SocketClient();
+
+    /// The status is 0 when the connection ends without an answer.
+    Response exchange(const Request& request);
+    Response post(const wire::BackendRequest& request);
+
+    void sendBytes(std::string_view bytes);
+
+private:
+    Response receive();
+    bool receiveMore(std::string& received);
+
+    int socket_;
+};
+
+/// The HTTP request in which the game sends it.
+Request posted(const wire::BackendRequest& request);
+
+} // namespace pebpeb::server
