@@ -59,6 +59,10 @@ void Engine::paint(Painter& painter, Node top) const {
     stage_->paint(painter, top);
 }
 
+Node Engine::focus() const {
+    return stage_->focus();
+}
+
 void Engine::cancelAllTransitions() {
     stage_->transitions.cancelAll(overlay());
 }

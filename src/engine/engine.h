@@ -36,6 +36,8 @@ public:
     Node overlay() const;
     /// Paints `top` and what it holds, or everything.
     void paint(Painter& painter, Node top = {}) const;
+    /// The node that has claimed the present touch, if any.
+    Node focus() const;
     /// Ends the transitions of all the game's nodes.
     void cancelAllTransitions();
 

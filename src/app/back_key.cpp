@@ -1,0 +1,14 @@
+#include "app/back_key.h"
+
+#include "framework/game.h"
+
+namespace pebpeb {
+
+void onKeyEvent(Game& game, const KeyEvent& event) {
+    if (!event.released) return;
+    game.platform.dialogs.showAlert({"確認", "アプリを終了しますか？", {"いいえ", "はい"}}, [&game](int button) {
+        if (button == 1) game.exitApp();
+    });
+}
+
+} // namespace pebpeb

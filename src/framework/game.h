@@ -1,0 +1,81 @@
+#pragma once
+
+#include "catalogue/text_data.h"
+#include "engine/engine.h"
+#include "engine/platform.h"
+#include "framework/bgm_player.h"
+#include "framework/now_loading.h"
+#include "framework/records.h"
+#include "framework/scene_manager.h"
+#include "framework/se_player.h"
+#include "framework/setting.h"
+#include "framework/sounds.h"
+
+namespace pebpeb {
+
+/// The language of the texts on a device.
+Language chooseLanguage(const Device& device);
+
+/// Everything that the views and services of one running game share. It outlives every callback.
+class Game {
+public:
+    Game(Engine& itsEngine, Platform& itsPlatform, Setting itsSetting, ViewFactory makeView);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
+
+    /// An entry of the text table in the player's language.
+    std::string text(Text no, const TextArg& first = {}, const TextArg& second = {}) const;
+
+    // The records of an account for which the back end has no row yet.
+    void PLAYERS_DEF();
+    void CUSTOMS_DEF();
+    void MISSIONS_DEF();
+
+    /// Sets `TimeMaster`, which from the first call on advances by itself.
+    void setClock(UnixTime time);
+    /// Ends the app; the simulator runs on.
+    void exitApp() const;
+
+    Engine& engine;
+    Platform& platform;
+    const Setting setting;
+    const bool isSimulator;
+    const Language LangMaster;
+    /// "ja" on a Japanese device, otherwise the device's own word for its language.
+    const std::string LangMasterMaster;
+
+    /// The server's time; 0 until it is known.
+    UnixTime TimeMaster = 0;
+    /// 0 while no account is known.
+    AccountId AID = 0;
+    // Empty until the hub has loaded them.
+    std::optional<Account> MASTERS;
+    std::optional<Player> PLAYERS;
+    std::optional<Customs> CUSTOMS;
+    std::optional<Missions> MISSIONS;
+    std::optional<AppMaster> APPMASTERS;
+    /// How many friend requests wait for the player's answer.
+    std::int64_t COOP_SEND_ALERT = 0;
+
+    /// How many alerts of views and services are open or waiting their turn.
+    int ALERT = 0;
+    /// The button whose tap is being handled.
+    Node tapPushFlag;
+
+    // These three are also the order of the layers, bottom to top.
+    SceneManager gm;
+    NowLoading loading;
+    /// Holds the frame around the screen. Whoever adds a layer on top brings this to the front again.
+    const Node gameFrontFrame;
+
+    SEPlayer sound;
+    BGMPlayer bgm;
+    /// Calls the scene manager once a frame. Pausing it halts views and fades, but no timer or transition.
+    Timer gameLoop;
+
+private:
+    Timer ticker_;
+};
+
+} // namespace pebpeb

@@ -1,0 +1,33 @@
+#include "framework/setting.h"
+
+#include "wire/request.h"
+
+namespace pebpeb {
+
+Setting Setting::choose(OperatingSystem os, std::string backendUrl, const Deployment& deployment) {
+    while (backendUrl.ends_with('/')) backendUrl.pop_back();
+    const bool google = os == OperatingSystem::Android;
+    const auto hostOr = [&](const std::string& host) { return host.empty() ? backendUrl : host; };
+    const auto pick = [&](const PerStore& value) { return google ? value.google : value.iOS; };
+
+    return {
+        .otherStore = deployment.otherStore,
+        .deviceCase = pick({"iOS", "Google"}),
+        .caseNum = (google ? 2 : 1) + (deployment.otherStore ? 4 : 0),
+        .comMark = pick({"i", "A"}),
+        .backendHost = backendUrl,
+        .webHost = hostOr(deployment.webHost),
+        .bannerHost = hostOr(deployment.bannerHost),
+        .url_main = backendUrl + std::string(google ? wire::googleEndpoint : wire::iosEndpoint),
+        .comurl = hostOr(deployment.webHost) + "/main/community/",
+        .appurl = hostOr(deployment.appHost) + "/main/recapp/" + pick({"iOS", "Android"}) + "/14/",
+        .reward_URL = hostOr(deployment.rewardHost) + "/app/php/reward/",
+        .AdMobID = pick(deployment.bannerUnit),
+        .AdMobScreenID = pick({"", deployment.interstitialUnit}),
+        .nendID = backendUrl + pick({"/php/ad-nend-ios.html", "/php/ad-nend-android.html"}),
+        .sponsorPayAppID = pick(deployment.offerWallApp),
+        .sponsorPayToken = pick(deployment.offerWallToken),
+    };
+}
+
+} // namespace pebpeb

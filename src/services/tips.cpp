@@ -1,0 +1,68 @@
+#include "services/tips.h"
+
+#include "framework/balloon.h"
+#include "framework/display.h"
+#include "framework/game.h"
+#include "framework/key_files.h"
+#include "framework/motion.h"
+#include "framework/push.h"
+
+#include <utility>
+
+namespace pebpeb {
+namespace {
+
+constexpr Millis fadeTime = 500ms;
+
+std::string keyOf(int number) {
+    return "navi" + std::to_string(number);
+}
+
+} // namespace
+
+bool tipWasShown(const Game& game, int number) {
+    return isKeySet(game.platform, keyOf(number));
+}
+
+bool Tips::makeStory(Tip tip, Callback onClosed) {
+    if (open() || !shown_.insert(tip.number).second || tipWasShown(game_, tip.number)) return false;
+    dataSaveSys(game_.platform, keyOf(tip.number), "true");
+
+    tip_ = std::move(tip);
+    onClosed_ = std::move(onClosed);
+    page_ = 0;
+    layer_ = storyGroup_.set({.alpha = 1}).addGroup();
+    // Not quite clear, so that it takes input from the first frame.
+    addCover(layer_, 130).set({.alpha = 0.01}).animate().to(fadeTime, {.alpha = 1}).then([this] { showFirstPage(); });
+    return true;
+}
+
+void Tips::showFirstPage() {
+    pageGroup_ = layer_.addGroup();
+    showPage();
+    addButton(game_, layer_, "image/ui/ok.png", {160, 290}, [this] { turnPage(); });
+}
+
+void Tips::showPage() {
+    const TipPage& page = tip_.pages.at(page_);
+    allDelete(pageGroup_);
+    if (!tip_.picture.empty()) setImage(pageGroup_, tip_.picture).at(160, 120).scaled(0.5);
+    addSpeech(pageGroup_, game_.text(page.text));
+    if (page.arrow) {
+        repeatMotionB(setImage(pageGroup_, "image/effect/arrow.png").set(*page.arrow).scaled(0.5), 300ms,
+                      {.scale = 0.6});
+    }
+}
+
+void Tips::turnPage() {
+    ++page_;
+    if (page_ < tip_.pages.size()) showPage();
+    if (page_ == tip_.pages.size()) layer_.animate().to(fadeTime, {.alpha = 0}).then([this] { close(); });
+}
+
+void Tips::close() {
+    del(layer_);
+    if (const Callback onClosed = std::exchange(onClosed_, {})) onClosed();
+}
+
+} // namespace pebpeb

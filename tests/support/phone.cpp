@@ -1,0 +1,249 @@
+#include "support/phone.h"
+
+#include "app/app.h"
+#include "desktop/dialogs/node_dialogs.h"
+#include "desktop/drawing/snapshot.h"
+#include "support/sight.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pebpeb::test {
+namespace {
+
+constexpr std::array allTips{1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 200, 201, 202, 203, 204, 300};
+/// Where no opening view has a button.
+constexpr Point bareSpot{160, 470};
+
+desktop::AssetFolder assets() {
+    return {PEBPEB_ASSETS, [](const std::string& path) { ADD_FAILURE() << "missing asset: " << path; }};
+}
+
+PhoneOptions withWorld(PhoneOptions options) {
+    if (!options.world) options.world = std::make_shared<World>();
+    return options;
+}
+
+} // namespace
+
+struct Phone::Run {
+    explicit Run(Phone& phone)
+        : metrics(assets(), phone.options_.device.uiLanguage), engine(metrics, phone.options_.seed),
+          dialogs(engine, metrics.font()), platform{phone.options_.device, phone.system,  phone.audio,
+                                                    phone.documents,       phone.network, dialogs},
+          app(engine, platform, "http://backend.test", phone.options_.deployment) {}
+
+    desktop::AssetMetrics metrics;
+    Engine engine;
+    desktop::NodeDialogs dialogs;
+    Platform platform;
+    App app;
+};
+
+Phone::Phone(PhoneOptions options)
+    : options_(withWorld(std::move(options))), network(world().service), system(options_.seed), audio(assets()),
+      run_(std::make_unique<Run>(*this)) {}
+
+Phone::Phone(const AccountSeed& seed, PhoneOptions options) : Phone(std::move(options)) {
+    documents.files["uuid"] = world().add(seed).oudid;
+    if (seed.tipsToCome) return;
+    for (const int tip : allTips) documents.files["navi" + std::to_string(tip)] = "true";
+}
+
+Phone::~Phone() = default;
+
+void Phone::restart() {
+    run_.reset();
+    network.hangUp();
+    audio.played.clear();
+    run_ = std::make_unique<Run>(*this);
+}
+
+void Phone::step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        world().pass(frameTime);
+        for (Callback& answer : network.advance()) engine().post(std::move(answer));
+        engine().step();
+    }
+}
+
+void Phone::wait(Millis time) {
+    step(static_cast<int>((Time{time} + frameTime - Time{1}) / frameTime));
+}
+
+void Phone::waitUntil(const std::function<bool()>& done, Millis limit) {
+    const Time deadline = engine().now() + limit;
+    while (!done()) {
+        if (engine().now() >= deadline) throw std::runtime_error("waited in vain");
+        step();
+    }
+}
+
+void Phone::settle() {
+    // An answer may lead to the next request or to a change of views only a frame or two later.
+    constexpr int quietFrames = 3;
+    int quiet = 0;
+    waitUntil([&] {
+        quiet = network.idle() && !game().gm.fading() ? quiet + 1 : 0;
+        return quiet > quietFrames;
+    });
+}
+
+void Phone::putAway(std::chrono::seconds time) {
+    send(SystemEvent::Suspend);
+    world().pass(time);
+    send(SystemEvent::Resume);
+    settle();
+}
+
+void Phone::openTitle() {
+    const auto prompted = [this] { return view() == ViewId::mode_title && shows("screen/start"); };
+    settle();
+    while (view() == ViewId::mode_logo || view() == ViewId::mode_title_message) {
+        tapAt(bareSpot);
+        settle();
+    }
+    // A tap skips the animation; any later it would start the game.
+    if (find("screen/top").alpha() < 1) tapAt(bareSpot);
+    waitUntil(prompted);
+}
+
+void Phone::openHub() {
+    openTitle();
+    tapAt(bareSpot);
+    settle();
+}
+
+void Phone::enter(ViewId id, const Post& post) {
+    waitUntil([&] { return game().gm.setView(id, post); });
+    settle();
+}
+
+std::vector<Node> Phone::findAll(std::string_view name) const {
+    const std::string ending = fmt::format("/{}.png", name);
+    return visibleNodes(engine().root(), [&](Node node) { return node.picture().ends_with(ending); });
+}
+
+Node Phone::find(std::string_view name, int nth) const {
+    const std::vector<Node> found = findAll(name);
+    if (nth > std::ssize(found)) throw std::runtime_error(fmt::format("no {} number {} on the screen", name, nth));
+    return found.at(nth - 1);
+}
+
+std::vector<std::string> Phone::texts() const {
+    std::vector<std::string> found;
+    for (const Node node : visibleNodes(engine().root(), [](Node each) { return !each.text().empty(); })) {
+        found.emplace_back(node.text());
+    }
+    return found;
+}
+
+Node Phone::findText(std::string_view part) const {
+    const auto holdsPart = [&](Node node) { return node.text().find(part) != std::string_view::npos; };
+    const std::vector<Node> found = visibleNodes(engine().root(), holdsPart);
+    return found.empty() ? Node{} : found.front();
+}
+
+std::vector<std::string> Phone::numbers(std::string_view font) const {
+    return visibleNumbers(engine().root(), font);
+}
+
+std::optional<Alert> Phone::alert() const {
+    const Alert* open = run_->dialogs.openAlert();
+    return open ? std::optional{*open} : std::nullopt;
+}
+
+bool Phone::showsNetworkError() const {
+    return alert() && alert()->message == game().text(Text::NetworkError);
+}
+
+void Phone::screenshot(const std::string& name) const {
+    const char* folder = std::getenv("PEBPEB_SHOTS");
+    if (!folder) return;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(desktop::saveSnapshot(engine(), run_->metrics, std::filesystem::path(folder) / (name + ".png")));
+}
+
+void Phone::touch(Phase phase, Point at) {
+    send(Touch{phase, at});
+}
+
+void Phone::tapAt(Point at) {
+    touch(Phase::Began, at);
+    touch(Phase::Ended, at);
+}
+
+void Phone::tap(Node node) {
+    const Point middle = node.boundsOnScreen().centre();
+    if (!node || !screen.contains(middle)) throw std::runtime_error("the node to tap is not on the screen");
+    tapAt(middle);
+    wait(400ms);
+}
+
+void Phone::drag(Point from, Point to, int frames) {
+    touch(Phase::Began, from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const double share = static_cast<double>(frame) / frames;
+        touch(Phase::Moved, {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});
+    }
+    touch(Phase::Ended, to);
+}
+
+void Phone::answerAlert(int button) {
+    // The card may still be on its way in.
+    wait(300ms);
+    const std::optional<Point> centre = run_->dialogs.alertButtonCentre(button);
+    if (!centre) throw std::runtime_error("no alert with such a button is open");
+    tapAt(*centre);
+    settle();
+}
+
+void Phone::type(std::string_view text) {
+    run_->dialogs.type(text);
+    step();
+}
+
+void Phone::press(desktop::ControlKey key) {
+    run_->dialogs.press(key);
+    step();
+}
+
+void Phone::send(const Event& event) {
+    engine().post(event);
+    step();
+}
+
+Account Phone::storedAccount() const {
+    return Account::from(ownRow("masters")).value();
+}
+
+Player Phone::storedPlayer() const {
+    return Player::from(ownRow("players")).value();
+}
+
+Customs Phone::storedCustoms() const {
+    return Customs::from(ownRow("customs")).value();
+}
+
+Missions Phone::storedMissions() const {
+    return Missions::from(ownRow("missions")).value();
+}
+
+std::vector<std::string> Phone::ledger() const {
+    return world().lines(
+        fmt::format("SELECT qty, after, `case` FROM red WHERE mid = {} ORDER BY id", storedAccount().id));
+}
+
+Game& Phone::game() const {
+    return run_->app.game();
+}
+
+wire::Row Phone::ownRow(const std::string& table) const {
+    const std::string id = fmt::format("(SELECT id FROM masters WHERE oudid = '{}')", documents.files.at("uuid"));
+    return world().sql(fmt::format("SELECT * FROM {} WHERE id = {}", table, id)).at(0);
+}
+
+} // namespace pebpeb::test
