@@ -69,10 +69,13 @@ Svg greenPeb(const Figure& f) {
 }
 
 Svg amoeba(const Figure& f) {
-    constexpr Colour jelly{0xb06ef0};
-    const Svg cells = around(7, dots({{0, -21}}, 2.8, Colour{0xf0dcff}));
-    const Svg blob = solid(star({}, 7, 34, 19.5, 12), jelly, cells);
-    return turned({}, 9 * f.swing(), blob) + f.face({0, -1}, 0.85, {.mouth = Mouth::Cat});
+    const Shape blob{
+        "M-9 -21C-8 -32 9 -32 10 -22C11 -17 15 -19 19 -20C30 -20 32 -7 24 -3C20 0 24 4 26 7C33 18 20 27 13 21"
+        "C9 18 7 22 5 25C-1 33 -14 28 -13 20C-13 16 -18 17 -21 16C-32 13 -30 1 -24 -2C-20 -5 -25 -9 -25 -13C-25 -25 "
+        "-12 -16 -9 -21Z"};
+    const Svg cells = dots({{1, -21}, {21, -12}, {19, 15}, {-4, 21}}, 3.2, Colour{0xf0dcff}) + gloss({-15, -12}, 4);
+    return turned({}, 9 * f.swing(), solid(blob, Colour{0xb06ef0}, cells)) +
+           f.face({0, -1}, 0.85, {.mouth = Mouth::Cat});
 }
 
 Svg ammonite(const Figure& f) {

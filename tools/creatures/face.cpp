@@ -10,7 +10,7 @@ using namespace palette;
 constexpr double eyeOffset = 10.5;
 constexpr Colour pupil{0x351708};
 constexpr Colour tongue{0xff7f86};
-constexpr Colour blush{0xff7590};
+constexpr Colour blush{0xff8fa6};
 
 enum class Mood { Calm, Laughing, Winking, Blinking, Glancing };
 
@@ -37,7 +37,7 @@ Svg openEye(const Face& face) {
     case Eyes::Lashes: return ball + stroke({"M2.5 -3.5L6.5 -6M3.5 -1L7.5 -2"}, lineOf(face), 1.4);
     case Eyes::Fierce: return ball + stroke({"M-5 -6L5 -10"}, lineOf(face), 2.6);
     case Eyes::Sleepy:
-        return clipped(rectangle({-7, -1.5, 14, 10}), ball) + stroke({"M-5.2 -1.7H5.2"}, lineOf(face), 2.2);
+        return clipped({"M-7 -3.5Q1 -5 7 0V8H-7Z"}, ball) + stroke({"M-3.8 -3.4Q1.5 -3.6 5.4 -0.6"}, lineOf(face), 1.7);
     default: return ball;
     }
 }
@@ -45,7 +45,7 @@ Svg openEye(const Face& face) {
 /// The light falls from the left on both eyes, so the glint is not mirrored with them.
 Svg glint(const Face& face) {
     if (face.eyes == Eyes::Starry) return fill(twinkle({-0.5, -1}, 4), white);
-    if (face.eyes == Eyes::Sleepy) return fill(circle({-1.3, 0.8}, 1.1), white);
+    if (face.eyes == Eyes::Sleepy) return fill(circle({-1.2, -0.2}, 1.5), white);
     return fill(circle({-1.2, -2}, 1.8), white);
 }
 
@@ -88,9 +88,13 @@ Svg mouth(const Face& face, Mood mood) {
 
 } // namespace
 
+Svg drawMouth(Mouth kind, int frame) {
+    return mouth({.mouth = kind}, moodOf(frame));
+}
+
 Svg drawFace(const Face& face, int frame) {
     const Mood mood = moodOf(frame);
-    const Svg cheeks = both(fill(ellipse({17, 7.5}, 4.6, 3), blush, mood == Mood::Laughing ? 0.8 : 0.55));
+    const Svg cheeks = both(fill(ellipse({17, 7.5}, 4.6, 3), blush, mood == Mood::Laughing ? 0.95 : 0.8));
     return cheeks + eyes(face, mood) + mouth(face, mood);
 }
 

@@ -18,5 +18,7 @@ struct Face {
 /// A face for a body of radius 30, with the origin between its eyes. It is calm in frame 1 and laughs in frame 2;
 /// in the later frames it winks, blinks and looks about.
 Svg drawFace(const Face& face, int frame);
+/// The mouth alone, in its place on that face, for those who wear it on a muzzle or in a beard.
+Svg drawMouth(Mouth kind, int frame);
 
 } // namespace pebpeb::art

@@ -76,6 +76,10 @@ Svg Figure::face(Point between, double scale, const Face& features) const {
     return at(between, drawFace(features, frame_), scale);
 }
 
+Svg Figure::mouth(Point between, double scale, Mouth kind) const {
+    return at(between, drawMouth(kind, frame_), scale);
+}
+
 Svg Figure::highlight() const {
     const Point centre = bounds_.centre();
     return gloss({centre.x - 0.21 * bounds_.width, centre.y - 0.29 * bounds_.height},

@@ -24,6 +24,7 @@ public:
     /// The collision shape as a glossy body.
     Svg body(const Paint& paint, const Svg& markings = {}, double rounding = 14) const;
     Svg face(Point between, double scale = 1, const Face& features = {}) const;
+    Svg mouth(Point between, double scale, Mouth kind) const;
 
 private:
     Svg highlight() const;

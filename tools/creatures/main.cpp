@@ -27,12 +27,9 @@ void drawFrames(Portfolio& portfolio, const Portrait& portrait, const std::vecto
 }
 
 void drawCreatures(Portfolio& portfolio) {
-    for (const auto family : {basicKinds}) {
+    for (const auto family :
+         {basicKinds, animals, waterLife, plants, dishes, sweets, metalwork, legends, elements, festivals}) {
         for (const Portrait& portrait : family()) drawFrames(portfolio, portrait, charaData(portrait.no).file);
-    }
-    for (int no = 11; no <= charaCount; ++no) {
-        const auto plain = [](const Figure& f) { return f.body(palette::pink) + f.face({}, 0.6); };
-        if (no != fireworksNo) drawFrames(portfolio, {no, plain}, charaData(no).file);
     }
     drawFrames(portfolio, {fireworksNo, burst}, charaData(fireworksNo).fileB);
 }
