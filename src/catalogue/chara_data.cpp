@@ -73,12 +73,6 @@ std::vector<CharaData> allRecords() {
     return records;
 }
 
-CharaGroup groupOf(int no) {
-    if (no <= 10) return CharaGroup::basic;
-    if (no <= 30 || (no >= 79 && no <= 100)) return CharaGroup::mutationBorn;
-    return CharaGroup::evolutionBorn;
-}
-
 } // namespace
 
 const CharaData& charaData(EntryNumber no) {
@@ -95,10 +89,16 @@ CharaData getCharaData(EntryNumber no, Language language) {
     return record;
 }
 
+CharaGroup charaGroupOf(int no) {
+    if (no <= 10) return CharaGroup::basic;
+    if (no <= 30 || (no >= 79 && no <= 100)) return CharaGroup::mutationBorn;
+    return CharaGroup::evolutionBorn;
+}
+
 std::vector<int> getCharaData(CharaGroup group) {
     std::vector<int> numbers;
     for (int no = 1; no <= charaCount; ++no) {
-        if (groupOf(no) == group) numbers.push_back(no);
+        if (charaGroupOf(no) == group) numbers.push_back(no);
     }
     return numbers;
 }

@@ -73,6 +73,9 @@ CharaData getCharaData(EntryNumber no, Language language);
 /// How creatures come to be.
 enum class CharaGroup { basic = -1, mutationBorn = -2, evolutionBorn = -3 };
 
+/// The group of a creature that exists.
+CharaGroup charaGroupOf(int no);
+
 /// The numbers of a group's creatures, ascending.
 std::vector<int> getCharaData(CharaGroup group);
 
