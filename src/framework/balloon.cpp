@@ -41,7 +41,8 @@ Node makeNavi(Node target, const NaviOptions& options) {
     const Node frame = balloon.addGroup().set({.alpha = target.alpha()});
     const Rect paper = Rect::around(target.position(), {target.shownWidth() + 10, target.shownHeight() + 10});
 
-    frame.addRect(paper, colors::white);
+    // Reaching a little under the edges leaves no seam at any window size.
+    frame.addRect(Rect::around(paper.centre(), {paper.width + 2, paper.height + 2}), colors::white);
     addEdges(frame, paper);
     const Point corner = addCorners(frame, paper);
     const Point pointer{corner.x + 8 + options.pointerOffset.x, corner.y + 5 + options.pointerOffset.y};
