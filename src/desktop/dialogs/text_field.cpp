@@ -52,7 +52,7 @@ void TextField::setFocused(bool focused) {
 }
 
 void TextField::press(ControlKey key) {
-    if (!composition_.empty()) return; // the keys are the input method's
+    if (composing()) return; // the keys are the input method's
     switch (key) {
     case ControlKey::Enter: return tell(Editing::Submitted);
     case ControlKey::Backspace: return caret_ > 0 ? erase(caret_ - 1) : void();
@@ -96,7 +96,7 @@ void TextField::erase(std::size_t at) {
 }
 
 void TextField::moveCaretTo(Point onScreen) {
-    if (!composition_.empty()) return;
+    if (composing()) return;
     double left = line_.toScreen().inverse().apply(onScreen).x;
     for (caret_ = 0; caret_ < text_.size(); ++caret_) {
         const double width = font_.widthOf({&text_[caret_], 1}, options_.fontSize);

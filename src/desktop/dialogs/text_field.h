@@ -23,6 +23,7 @@ public:
     void moveCaretTo(Point onScreen);
 
     std::string text() const;
+    bool composing() const { return !composition_.empty(); }
     Rect caretOnScreen() const { return caretMark_.boundsOnScreen(); }
 
 private:
