@@ -26,7 +26,8 @@ Locale parseLocale(std::string_view name) {
     if (language == "C" || language == "POSIX") return {"en", ""};
     if (language != "zh") return {std::string{language}, country};
     const auto names = [name](std::string_view script) { return name.find(script) != name.npos; };
-    const bool traditional = names("Hant") || (!names("Hans") && (country == "TW" || country == "HK" || country == "MO"));
+    const bool traditional =
+        names("Hant") || (!names("Hans") && (country == "TW" || country == "HK" || country == "MO"));
     return {traditional ? "zh-Hant" : "zh-Hans", country};
 }
 

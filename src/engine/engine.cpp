@@ -12,7 +12,8 @@ constexpr double tapReach = 8;
 
 template <class Happening, class Listener>
 void tellIf(const Event& event, const Listener& listener) {
-    if (const auto* happening = std::get_if<Happening>(&event); happening && listener) listener(*happening);
+    // A copy is called, since a listener may replace itself.
+    if (const auto* happening = std::get_if<Happening>(&event); happening && listener) Listener{listener}(*happening);
 }
 
 } // namespace
@@ -101,7 +102,7 @@ void Engine::dispatch(const Touch& touch) {
     for (const Node node : focus ? std::vector{focus} : stage_->nodesAt(touch.at)) {
         if (Stage::offer(node, touch)) return;
     }
-    if (listeners.touch) listeners.touch(touch);
+    tellIf<Touch>(touch, listeners.touch);
 }
 
 void Engine::dispatch(const Tap& tap) {

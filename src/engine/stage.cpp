@@ -91,8 +91,10 @@ void Stage::sweep() {
 }
 
 void Stage::clear() {
-    root_.removeChildren();
-    overlay_.removeChildren();
+    for (const Node layer : {root_, overlay_}) {
+        layer.onTouch({}).onTap({}).removeChildren();
+        std::ranges::move(std::exchange(layer.data()->owned, {}), std::back_inserter(removed_));
+    }
     timers.clear();
     frameListeners.clear();
     transitions.clear();

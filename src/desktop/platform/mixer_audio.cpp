@@ -1,10 +1,10 @@
 #include "desktop/platform/mixer_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace pebpeb::desktop {
 namespace {

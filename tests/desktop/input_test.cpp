@@ -1,0 +1,162 @@
+#include "desktop/desktop_fixture.h"
+#include "desktop/drawing/letterbox.h"
+#include "desktop/input.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace pebpeb::desktop {
+namespace {
+
+using namespace testing;
+
+/// A mouse and a keyboard at a wide window, over a game that notes all that it hears.
+class InputTest : public DesktopFixture {
+protected:
+    InputTest() {
+        engine.root().addRect(screen, {}).onTap([this](const Tap&) { return heard.emplace_back("tap"), true; });
+        engine.listeners.touch = [this](const Touch& touch) { touches.push_back(touch); };
+        engine.listeners.key = [this](const KeyEvent& key) { heard.emplace_back(key.released ? "up" : "down"); };
+        engine.listeners.accelerometer = [this](const AccelerometerEvent&) { heard.emplace_back("shake"); };
+    }
+
+    void send(const SDL_Event& event) {
+        input.handle(event, toWindow.inverse());
+        engine.step();
+        engine.step();
+    }
+    void mouse(Uint32 type, int x, int y) {
+        send({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
+    }
+    void mouse(Uint32 type, Point onScreen) {
+        const Point at = toWindow.apply(onScreen);
+        mouse(type, static_cast<int>(at.x), static_cast<int>(at.y));
+    }
+    void click(Point onScreen) {
+        mouse(SDL_MOUSEBUTTONDOWN, onScreen);
+        mouse(SDL_MOUSEBUTTONUP, onScreen);
+    }
+    void hit(std::initializer_list<SDL_Keycode> keys) {
+        for (const SDL_Keycode key : keys) {
+            send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key}}});
+            send({.key = {.type = SDL_KEYUP, .keysym = {.sym = key}}});
+        }
+    }
+    void type(const char* text) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        std::strcpy(event.text.text, text);
+        send(event);
+    }
+    void compose(const char* text) {
+        SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
+        std::strcpy(event.edit.text, text);
+        send(event);
+    }
+
+    void ask(const std::string& title, std::vector<std::string> buttons,
+             const std::string& message = "どうしますか？") {
+        dialogs.showAlert({title, message, std::move(buttons)},
+                          [this, title](int button) { heard.push_back(title + std::to_string(button)); });
+    }
+    Node openField(TextFieldOptions options) {
+        options.frame = {50, 160, 220, 32};
+        options.onInput = [this](Editing editing, const std::string& text) { edits.emplace_back(editing, text); };
+        return dialogs.openTextField(engine.root(), std::move(options));
+    }
+
+    Transform toWindow = letterbox({1000, 720});
+    NodeDialogs dialogs{engine, metrics.font()};
+    Input input{engine, dialogs};
+    std::vector<std::string> heard;
+    std::vector<Touch> touches;
+    std::vector<std::pair<Editing, std::string>> edits;
+};
+
+TEST_F(InputTest, TheMouseMapsThroughTheLetterboxAndTheMarginsAreDead) {
+    mouse(SDL_MOUSEBUTTONDOWN, 255, 360);
+    mouse(SDL_MOUSEBUTTONUP, 500, 360);
+    EXPECT_THAT(touches, IsEmpty());
+
+    mouse(SDL_MOUSEBUTTONDOWN, 260, 0);
+    mouse(SDL_MOUSEBUTTONUP, 900, 360);
+    toWindow = letterbox({160, 1000});
+    mouse(SDL_MOUSEBUTTONDOWN, 80, 619);
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+
+    const auto touch = [](Phase phase, double x, double y) {
+        return FieldsAre(phase, FieldsAre(DoubleNear(x, 1.1), DoubleNear(y, 1.1)), _);
+    };
+    EXPECT_THAT(touches, ElementsAre(touch(Phase::Began, 0, 0), touch(Phase::Ended, 427, 240),
+                                     touch(Phase::Began, 160, 480), touch(Phase::Cancelled, 160, 480)));
+}
+
+TEST_F(InputTest, KeysStandInForThePhones) {
+    hit({SDLK_ESCAPE, SDLK_s, SDLK_a, SDLK_SPACE});
+    send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    EXPECT_THAT(heard, ElementsAre("down", "up", "shake", "down", "up"));
+}
+
+TEST_F(InputTest, AnAlertTakesAllInputAndOnlyAWholeClickAnswersIt) {
+    ask("a", {"はい", "いいえ"});
+    click({5, 5});
+    hit({SDLK_ESCAPE, SDLK_SPACE, SDLK_s});
+    mouse(SDL_MOUSEBUTTONDOWN, *dialogs.alertButtonCentre(0));
+    mouse(SDL_MOUSEBUTTONUP, *dialogs.alertButtonCentre(1));
+    EXPECT_THAT(heard, IsEmpty());
+
+    click(*dialogs.alertButtonCentre(1));
+    EXPECT_THAT(heard, ElementsAre("a1"));
+    EXPECT_THAT(touches, IsEmpty());
+    EXPECT_EQ(dialogs.openAlert(), nullptr);
+}
+
+TEST_F(InputTest, AlertsWaitTheirTurnAndAnswerToKeys) {
+    ask("a", {"1", "2"});
+    ask("b", {"1", "2", "3"});
+    ask("c", {});
+    hit({SDLK_RETURN});
+    send({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_RETURN}}});
+    EXPECT_EQ(dialogs.openAlert()->title, "b");
+    hit({SDLK_TAB, SDLK_LEFT, SDLK_UP, SDLK_RETURN, SDLK_RIGHT, SDLK_RETURN});
+    EXPECT_THAT(heard, ElementsAre("a0", "b2", "c0"));
+}
+
+TEST_F(InputTest, TheLongestAlertKeepsItsButtonOnTheScreen) {
+    ask("a", {"OK"}, std::string(3000, 'w'));
+    click(*dialogs.alertButtonCentre(0));
+    EXPECT_THAT(heard, ElementsAre("a0"));
+}
+
+TEST_F(InputTest, AFieldIsEditedByWholeCharactersAndKeepsItsKeysFromTheGame) {
+    openField({.text = "ぺぶ"});
+    hit({SDLK_LEFT, SDLK_BACKSPACE, SDLK_BACKSPACE, SDLK_s, SDLK_SPACE});
+    compose("はかせ");
+    hit({SDLK_DELETE, SDLK_ESCAPE, SDLK_RETURN});
+    type("博士");
+    click({58 + 16, 176});
+    hit({SDLK_DELETE, SDLK_RETURN});
+    EXPECT_THAT(heard, IsEmpty());
+
+    hit({SDLK_ESCAPE});
+    dialogs.dropKeyboardFocus();
+    type("x");
+    EXPECT_THAT(heard, ElementsAre("down", "up"));
+    EXPECT_THAT(edits, ElementsAre(Pair(Editing::Began, "ぺぶ"), Pair(Editing::Changed, "ぶ"),
+                                   Pair(Editing::Changed, "博士ぶ"), Pair(Editing::Changed, "博ぶ"),
+                                   Pair(Editing::Submitted, "博ぶ"), Pair(Editing::Ended, "博ぶ")));
+}
+
+TEST_F(InputTest, ANumberFieldTakesOnlyDigitsKeepsItsCaretInViewAndEndsWithItsNode) {
+    const Node field = openField({.keyboard = Keyboard::Number});
+    type("1a２\n-3");
+    EXPECT_EQ(dialogs.activeField()->text(), "123");
+    dialogs.type(std::string(100, '8'));
+    EXPECT_LT(dialogs.activeField()->caretOnScreen().right(), 270);
+
+    field.remove();
+    EXPECT_EQ(dialogs.activeField(), nullptr);
+}
+
+} // namespace
+} // namespace pebpeb::desktop
