@@ -18,6 +18,10 @@ double bigEndian(std::string_view bytes) {
 
 } // namespace
 
+std::filesystem::path AssetFolder::file(const std::string& path) const {
+    return (path.find("image/document/") == path.npos ? root_ : documents_) / path;
+}
+
 std::filesystem::path AssetFolder::sharpestFile(const std::string& path) const {
     const std::filesystem::path plain = file(path);
     const auto twin = plain.parent_path() / (plain.stem().string() + "@2x" + plain.extension().string());

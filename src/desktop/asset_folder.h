@@ -15,10 +15,11 @@ public:
     /// Told the path of a picture or sound that cannot be read.
     using OnMissing = std::function<void(const std::string& path)>;
 
-    AssetFolder(std::filesystem::path root, OnMissing onMissing)
-        : root_(std::move(root)), onMissing_(std::move(onMissing)) {}
+    AssetFolder(std::filesystem::path root, OnMissing onMissing, std::filesystem::path documents = {})
+        : root_(std::move(root)), documents_(std::move(documents)), onMissing_(std::move(onMissing)) {}
 
-    std::filesystem::path file(const std::string& path) const { return root_ / path; }
+    /// A path with "image/document/" in it leads into the documents folder instead.
+    std::filesystem::path file(const std::string& path) const;
     /// The file that a picture is drawn from: its `@2x` twin, where it has one.
     std::filesystem::path sharpestFile(const std::string& path) const;
     /// Reads no more than the file's header.
@@ -28,6 +29,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::filesystem::path documents_;
     OnMissing onMissing_;
 };
 

@@ -31,9 +31,10 @@ std::uint64_t freshSeed() {
 } // namespace
 
 Host::Host(const Options& options, const std::filesystem::path& assets)
-    : documents_(options.dataFolder / "documents"), metrics_({assets, complainOfMissing}, options.device.uiLanguage),
-      window_(metrics_), audio_(metrics_.assets()), engine_(metrics_, freshSeed()), http_(engine_),
-      dialogs_(engine_, metrics_.font()), system_(engine_, metrics_, window_.renderer(), documents_),
+    : documents_(options.dataFolder / "documents"),
+      metrics_({assets, complainOfMissing, documents_.folder()}, options.device.uiLanguage), window_(metrics_),
+      audio_(metrics_.assets()), engine_(metrics_, freshSeed()), http_(engine_), dialogs_(engine_, metrics_.font()),
+      system_(engine_, metrics_, window_.renderer(), documents_),
       input_(engine_, dialogs_), platform_{.device = options.device,
                                            .system = system_,
                                            .audio = audio_,

@@ -2,10 +2,10 @@
 
 #include "desktop/drawing/asset_metrics.h"
 #include "engine/engine.h"
+#include "server_rig/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <thread>
 
 namespace pebpeb::desktop {
@@ -13,14 +13,7 @@ namespace pebpeb::desktop {
 /// An engine on the real pictures and font, and an empty folder.
 class DesktopFixture : public testing::Test {
 protected:
-    DesktopFixture() {
-        std::string pattern = testing::TempDir() + "pebpeb-XXXXXX";
-        folder = mkdtemp(pattern.data());
-    }
-    ~DesktopFixture() override {
-        EXPECT_THAT(missing, testing::IsEmpty());
-        std::filesystem::remove_all(folder);
-    }
+    ~DesktopFixture() override { EXPECT_THAT(missing, testing::IsEmpty()); }
 
     /// Asks until the answer is yes, and gives up only when something is plainly stuck.
     static bool eventually(const std::function<bool()>& done) {
@@ -31,7 +24,8 @@ protected:
         return false;
     }
 
-    std::filesystem::path folder;
+    server::ScratchFolder scratch;
+    std::filesystem::path folder = scratch / "";
     std::vector<std::string> missing;
     AssetFolder::OnMissing noteMissing = [this](const std::string& path) { missing.push_back(path); };
     AssetMetrics metrics{{PEBPEB_ASSETS, noteMissing}, "ja"};

@@ -64,6 +64,12 @@ TEST_F(DrawingTest, APictureHasItsOwnSizeAndItsTwinsPixels) {
     EXPECT_THAT(std::exchange(missing, {}), testing::ElementsAre("broken.png", "none.png"));
 }
 
+TEST_F(DrawingTest, APictureAmongTheDocumentsIsReadFromThere) {
+    std::filesystem::create_directories(folder / "image/document");
+    IMG_SavePNG(filledSurface(3, 4, red).get(), (folder / "image/document/a.png.txt").c_str());
+    EXPECT_EQ((AssetFolder{PEBPEB_ASSETS, noteMissing, folder}.pictureSize("image/document/a.png.txt")), (Size{3, 4}));
+}
+
 TEST_F(DrawingTest, TextIsInkedWhereItIsMeasured) {
     const Rect measured = scene.root().addText({"國國國國國", 20, {70, 0}}, {}).at(100, 100).boundsOnScreen();
     EXPECT_EQ(measured, (Rect{65, 75, 70, 50}));

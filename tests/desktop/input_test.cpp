@@ -124,6 +124,7 @@ TEST_F(InputTest, AlertsWaitTheirTurnAndAnswerToKeys) {
 
 TEST_F(InputTest, TheLongestAlertKeepsItsButtonOnTheScreen) {
     ask("a", {"OK"}, std::string(3000, 'w'));
+    for (int i = 0; i < 5; ++i) engine.step();
     click(*dialogs.alertButtonCentre(0));
     EXPECT_THAT(heard, ElementsAre("a0"));
 }

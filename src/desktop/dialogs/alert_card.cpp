@@ -44,7 +44,7 @@ AlertCard::AlertCard(Node group, Font& font, const Alert& alert, std::function<v
 
     // However long the message, the buttons must stay within reach.
     const double scale = std::min(1.0, tallestCard / height);
-    centre.scaled(0.92 * scale).animate().to(130ms, {.scale = scale}, Ease::OutQuad);
+    centre.scaled(0.94 * scale).animate().to(130ms, {.scale = scale}, Ease::OutQuad);
 }
 
 void AlertCard::press(ControlKey key) {

@@ -18,6 +18,7 @@ public:
     /// The desktop makes no backups of its own accord.
     void excludeFromBackup(const std::string&) override {}
 
+    const std::filesystem::path& folder() const { return folder_; }
     /// Nothing for a name that is not a plain file's, and so might lead out of the folder.
     std::optional<std::filesystem::path> fileFor(const std::string& name) const;
 

@@ -31,6 +31,13 @@ bool openSilence() {
     return openDevice();
 }
 
+/// Runs on a thread of its own.
+Mix_Chunk* readSamples(const std::filesystem::path& file) {
+    Mix_Chunk* samples = Mix_LoadWAV(file.c_str());
+    SDL_TLSCleanup();
+    return samples;
+}
+
 int mixerVolume(double volume) {
     return volume > 0 ? static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME)) : 0;
 }
@@ -104,8 +111,7 @@ MixerAudio::Sound& MixerAudio::soundAt(const std::string& path) {
 
 void MixerAudio::decode(Sound& sound) {
     if (state_ != State::Open || !sound.readable) return;
-    sound.decoding =
-        std::async(std::launch::async, [file = assets_.file(sound.path)] { return Mix_LoadWAV(file.c_str()); });
+    sound.decoding = std::async(std::launch::async, readSamples, assets_.file(sound.path));
 }
 
 void MixerAudio::startIfReady(int voice) {
