@@ -27,7 +27,7 @@ struct CharaData {
 
     std::vector<std::string> file;  ///< paths of the frames, in the order of the animation
     std::vector<std::string> fileB; ///< paths of the fireworks' burst
-    int animFPS = 0;                ///< 0 for a creature that holds still on its first frame
+    int animFPS = 0;                ///< for how many of the game's frames each picture is held; 0 to stay on the first
 
     bool shape = false;              ///< whether the body is an outline (see outlines.h) rather than a circle
     std::optional<double> radiusSet; ///< the circle's radius at scale 1; every creature without an outline has one

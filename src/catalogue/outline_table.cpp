@@ -21,7 +21,7 @@ std::span<const OutlineRow> cageRows() {
     return rows;
 }
 
-/// The creatures' pictures are drawn on these, so a change here changes the picture too.
+/// The portraits in tools/creatures are drawn on these, so a change here may call for one there.
 std::span<const OutlineRow> charaOutlineRows() {
     static const OutlineRow rows[] = {
         {3, {{19, -19}, {30, -7}, {31, 8}, {-26, 15}, {-25, -4}, {-10, -25}}},
