@@ -27,7 +27,8 @@ Svg wallpaper(Colour colour, const Shape& motif) {
 
 /// What a window shows beside the screen when their shapes differ.
 Svg surround(Canvas canvas) {
-    const Box hole = around(canvas.centre(), 320, 480);
+    // A pixel wider all round than the screen, or smooth scaling would draw its rim into the picture.
+    const Box hole = around(canvas.centre(), 320, 480).inset(-1);
     const Colour wall{0x3d5c63};
     return clipped(rectangle(canvas.box()) + rectangle(hole),
                    fill(rectangle(canvas.box()), radial({{0.3, wall}, {1, mix(wall, Colour{0x16222c}, 0.6)}})) +
