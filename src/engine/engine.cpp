@@ -16,6 +16,12 @@ void tellIf(const Event& event, const Listener& listener) {
     if (const auto* happening = std::get_if<Happening>(&event); happening && listener) Listener{listener}(*happening);
 }
 
+std::vector<Node> withItsGroups(Node node) {
+    std::vector<Node> nodes;
+    for (; node; node = node.parent()) nodes.push_back(node);
+    return nodes;
+}
+
 } // namespace
 
 Engine::Engine(Metrics& metrics, std::uint64_t seed) : random(seed), stage_(std::make_unique<Stage>(metrics)) {}
@@ -99,7 +105,7 @@ void Engine::handle(Touch touch) {
 
 void Engine::dispatch(const Touch& touch) {
     const Node focus = stage_->focus();
-    for (const Node node : focus ? std::vector{focus} : stage_->nodesAt(touch.at)) {
+    for (const Node node : focus ? withItsGroups(focus) : stage_->nodesAt(touch.at)) {
         if (Stage::offer(node, touch)) return;
     }
     tellIf<Touch>(touch, listeners.touch);

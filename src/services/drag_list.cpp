@@ -1,0 +1,100 @@
+#include "services/drag_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pebpeb {
+namespace {
+
+constexpr Color unseen{0, 0, 0, 1};
+constexpr Millis glideStep = 10ms;
+constexpr double slowestGlide = 0.1;
+/// A finger that has stood still so long is putting the list down, not throwing it.
+constexpr int framesToSettle = 4;
+
+} // namespace
+
+DragList::DragList(Node touchGroup, Node list, const DragListOptions& options)
+    : list_(list), options_(options), surface_(touchGroup.addRect(options.area, unseen).swallowInput()) {
+    surface_.onTouch([this](const Touch& touch) {
+        follow(touch);
+        return true;
+    });
+    // While a button in the list holds the touch, the rest of it comes only this way.
+    list_.onTouch([this](const Touch& touch) {
+        if (touch.phase != Phase::Began) follow(touch);
+        return false;
+    });
+    scrollToTop();
+}
+
+void DragList::scrollTo(double y) {
+    motion_.cancel();
+    grip_.reset();
+    checkYpos(y);
+}
+
+/// Moves the list and its bar, and tells whether `y` lay within the limits.
+bool DragList::checkYpos(double y) {
+    const double lowest = lowestY();
+    const double allowed = std::clamp(y, lowest, options_.top);
+    const double share = lowest < options_.top ? (allowed - options_.top) / (lowest - options_.top) : 0;
+    list_.set({.y = allowed});
+    options_.bar.node.set({.y = std::lerp(options_.bar.top, options_.bar.bottom, share)});
+    return allowed == y;
+}
+
+double DragList::lowestY() const {
+    return std::min(options_.top, options_.bottom - list_.height());
+}
+
+void DragList::follow(const Touch& touch) {
+    if (touch.phase == Phase::Began) return grab();
+    if (!grip_) return;
+    if (touch.phase == Phase::Moved) return drag(touch);
+    letGo(touch.phase);
+}
+
+void DragList::grab() {
+    motion_.cancel();
+    speed_ = 0;
+    grip_ = Grip{.startY = y(), .measuredY = y()};
+    // A mouse reports many small moves in a frame, so no single one of them tells the speed.
+    motion_ = list_.everyFrame([this] { measureSpeed(); });
+}
+
+void DragList::drag(const Touch& touch) {
+    // From here on the finger may leave the area, and a button that it began on is released.
+    if (lowestY() < options_.top && touch.at != touch.start) surface_.takeFocus();
+    checkYpos(grip_->startY + touch.at.y - touch.start.y);
+}
+
+void DragList::measureSpeed() {
+    const double step = y() - grip_->measuredY;
+    grip_->measuredY = y();
+    if (step == 0) {
+        if (++grip_->framesAtRest >= framesToSettle) speed_ = 0;
+        return;
+    }
+    grip_->framesAtRest = 0;
+    if (options_.glide && options_.glide->anticipates) {
+        speed_ = step + (step - speed_) / 2;
+    } else {
+        speed_ = step * speed_ < 0 ? 0 : step;
+    }
+}
+
+void DragList::letGo(Phase phase) {
+    measureSpeed();
+    motion_.cancel();
+    grip_.reset();
+    if (phase == Phase::Ended && options_.glide && speed_ != 0) motion_ = list_.every(glideStep, [this] { glide(); });
+}
+
+void DragList::glide() {
+    const bool free = checkYpos(y() + speed_);
+    speed_ *= options_.glide->retention;
+    if (!free || std::abs(speed_) <= slowestGlide) motion_.cancel();
+}
+
+} // namespace pebpeb

@@ -1,0 +1,94 @@
+#include "framework/display.h"
+#include "framework/push.h"
+#include "services/drag_list.h"
+#include "support/phone.h"
+
+#include <gtest/gtest.h>
+
+namespace pebpeb::test {
+namespace {
+
+/// A list that shows from y 70 to 430, with a button near its top.
+class DragListTest : public testing::Test {
+protected:
+    DragListTest() { phone.openTitle(); }
+
+    void make(double height, std::optional<Glide> glide) {
+        allDelete(layer);
+        const Node touchGroup = layer.addGroup();
+        const Node rows = layer.addGroup();
+        bar = layer.addRect({310, 0, 5, 40}, {});
+        rows.addRect({120, 0, 200, height}, {});
+        button = addButton(phone.game(), rows, "image/ui/ok.png", {200, 200}, [this] { ++taps; });
+        list = layer.addGroup().own<DragList>(
+            touchGroup, rows,
+            DragListOptions{
+                .area = {120, 0, 200, 480}, .top = 70, .bottom = 430, .glide = glide, .bar = {bar, 95, 395}});
+    }
+
+    Phone phone;
+    Node layer = phone.game().gm.back_ui;
+    Node bar;
+    Node button;
+    std::shared_ptr<DragList> list;
+    int taps = 0;
+};
+
+TEST_F(DragListTest, FollowsTheFingerWithinItsLimits) {
+    const struct {
+        const char* what;
+        double height;
+        Point from, to;
+        double y, barY;
+    } cases[] = {
+        {"half way", 660, {200, 400}, {200, 250}, -80, 245},
+        {"past the end", 660, {200, 470}, {200, 10}, -230, 395},
+        {"past the start", 660, {200, 100}, {200, 200}, 70, 95},
+        {"out of the area", 660, {200, 400}, {10, 250}, -80, 245},
+        {"into the area", 660, {10, 400}, {200, 250}, 70, 95},
+        {"a list that just fits", 360, {200, 400}, {200, 250}, 70, 95},
+    };
+    for (const auto& [what, height, from, to, y, barY] : cases) {
+        make(height, std::nullopt);
+        phone.drag(from, to);
+        phone.wait(1s);
+        EXPECT_EQ(list->y(), y) << what;
+        EXPECT_EQ(bar.y(), barY) << what;
+    }
+}
+
+TEST_F(DragListTest, ADragThatBeginsOnAButtonScrollsAndNeverTaps) {
+    make(660, std::nullopt);
+    phone.drag({200, 270}, {200, 170});
+    phone.wait(1s);
+    EXPECT_EQ(list->y(), -30);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(button.xScale(), 0.5);
+
+    // A finger is never quite still.
+    phone.drag({200, 170}, {201, 168}, 1);
+    phone.wait(1s);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(DragListTest, GlidesOnAfterAThrowUntilItIsSlowOrCaught) {
+    make(2000, Glide{});
+    phone.drag({200, 400}, {200, 320});
+    phone.wait(3s);
+    EXPECT_NEAR(list->y(), 70 - 80 - 100, 1.5) << "10 a frame, and a tenth less each time";
+
+    phone.drag({200, 400}, {200, 320});
+    phone.touch(Phase::Began, {200, 400});
+    const double caught = list->y();
+    phone.wait(1s);
+    EXPECT_EQ(list->y(), caught);
+
+    phone.touch(Phase::Moved, {200, 350});
+    phone.wait(500ms);
+    phone.touch(Phase::Ended, {200, 350});
+    phone.wait(1s);
+    EXPECT_EQ(list->y(), caught - 50) << "put down, not thrown";
+}
+
+} // namespace
+} // namespace pebpeb::test
