@@ -6,6 +6,7 @@
 #include "desktop/platform/desktop_system.h"
 #include "desktop/platform/folder_documents.h"
 #include "desktop/platform/mixer_audio.h"
+#include "desktop/platform/sandbox_store.h"
 #include "desktop/window.h"
 #include "engine/engine.h"
 #include "engine/platform.h"
@@ -41,6 +42,7 @@ private:
     CurlHttp http_;
     NodeDialogs dialogs_;
     DesktopSystem system_;
+    SandboxStore store_;
     Input input_;
     Platform platform_;
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/dialogs.h"
 #include "engine/platform/documents.h"
 #include "engine/platform/http.h"
+#include "engine/platform/store.h"
 #include "engine/platform/system.h"
 
 namespace pebpeb {
@@ -17,6 +18,7 @@ struct Platform {
     Documents& documents;
     Http& http;
     Dialogs& dialogs;
+    Store& store;
 };
 
 } // namespace pebpeb

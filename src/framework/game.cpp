@@ -22,7 +22,11 @@ Game::Game(Engine& itsEngine, Platform& itsPlatform, Setting itsSetting, ViewFac
       isSimulator(platform.device.isSimulator), LangMaster(chooseLanguage(platform.device)),
       LangMasterMaster(isJapanese(platform.device) ? "ja" : platform.device.uiLanguage),
       gm(engine.root(), std::move(makeView)), loading(*this, engine.root()), gameFrontFrame(engine.root().addGroup()),
-      sound(platform), bgm(platform, engine.root()), gameLoop(engine.root().everyFrame([this] { gm.play(); })) {}
+      sound(platform), bgm(platform, engine.root()), store(platform, setting.define),
+      gameLoop(engine.root().everyFrame([this] { gm.play(); })) {
+    store.initProduct();
+    store.updateValidProduct();
+}
 
 Game::~Game() {
     // The engine's nodes and timers refer to this game.

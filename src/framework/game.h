@@ -10,6 +10,7 @@
 #include "framework/se_player.h"
 #include "framework/setting.h"
 #include "framework/sounds.h"
+#include "framework/store_info.h"
 
 namespace pebpeb {
 
@@ -62,6 +63,8 @@ public:
     int ALERT = 0;
     /// The button whose tap is being handled.
     Node tapPushFlag;
+    /// The diamond shop, until it is closed or a purchase is confirmed.
+    Node inappMenuFlag;
 
     // These three are also the order of the layers, bottom to top.
     SceneManager gm;
@@ -71,6 +74,7 @@ public:
 
     SEPlayer sound;
     BGMPlayer bgm;
+    StoreInfo store;
     /// Calls the scene manager once a frame. Pausing it halts views and fades, but no timer or transition.
     Timer gameLoop;
 

@@ -21,8 +21,8 @@ NowLoading::NowLoading(Game& game, Node parent) : group(parent.addGroup().set({.
 
 void NowLoading::playFunc() {
     group.set({.alpha = 1});
-    // Time spent reading an alert is not time spent waiting.
-    count_ = game_.ALERT > 0 ? 0 : count_ + 1;
+    // Time spent reading an alert or the store's sheet is not time spent waiting.
+    count_ = game_.ALERT > 0 || game_.platform.store.isAsking() ? 0 : count_ + 1;
     if (count_ == stepsUntilBusy) askWhetherToWait();
 
     nextStep_.cancel();

@@ -18,6 +18,8 @@ public:
     bool setView(ViewId view, std::optional<Post> post = {});
     /// Nothing before the first view has been entered.
     std::optional<ViewId> nowView() const;
+    /// The group that the present view draws in.
+    Node gameGroup() const { return now_ ? now_->gameGroup : Node{}; }
     bool fading() const { return fade.cased() == Fade::State::Fade; }
 
     /// One frame: the fade, the view, and the change of views when its moment has come.

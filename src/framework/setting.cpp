@@ -12,7 +12,7 @@ Setting Setting::choose(OperatingSystem os, std::string backendUrl, const Deploy
 
     return {
         .otherStore = deployment.otherStore,
-        .deviceCase = pick({"iOS", "Google"}),
+        .deviceCase = deployment.deviceCase.empty() ? pick({"iOS", "Google"}) : deployment.deviceCase,
         .caseNum = (google ? 2 : 1) + (deployment.otherStore ? 4 : 0),
         .comMark = pick({"i", "A"}),
         .backendHost = backendUrl,
@@ -27,6 +27,7 @@ Setting Setting::choose(OperatingSystem os, std::string backendUrl, const Deploy
         .nendID = backendUrl + pick({"/php/ad-nend-ios.html", "/php/ad-nend-android.html"}),
         .sponsorPayAppID = pick(deployment.offerWallApp),
         .sponsorPayToken = pick(deployment.offerWallToken),
+        .define = Define::from(deployment),
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/system.h"
+#include "framework/define.h"
 #include "framework/deployment.h"
 
 #include <string>
@@ -23,7 +24,7 @@ struct Setting {
     std::string testSearch = "157";
     std::string testPASS = "0";
 
-    /// "iOS" or "Google".
+    /// "iOS" or "Google", unless the build names another.
     std::string deviceCase;
     int caseNum = 0;
     std::string comMark;
@@ -46,6 +47,8 @@ struct Setting {
     std::string nendID;
     std::string sponsorPayAppID;
     std::string sponsorPayToken;
+
+    Define define;
 };
 
 } // namespace pebpeb

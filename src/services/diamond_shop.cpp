@@ -4,19 +4,100 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/push.h"
+#include "services/purchases.h"
 
 namespace pebpeb {
+namespace {
 
-void inappMenu(Game& game, Node parent, Callback) {
-    const Node popup = (parent ? parent : game.gm.camera.children().back()).addGroup();
-    game.sound.play(se::crick);
-    addCover(popup, 200);
-    setImage(popup, "image/ui/widow_etc.png").at(160, 170).scaled(0.5);
-    addSpeech(popup, game.text(Text::DiamondShopGuide), {220, 380});
-    addButton(game, popup, "image/ui/batsu.png", {282, 72}, [&game, popup] {
-        game.sound.play(se::crick);
-        popup.remove();
-    });
+constexpr Point windowCentre{160, 190};
+constexpr double rowPitch = 44;
+
+class DiamondShop {
+public:
+    DiamondShop(Game& game, Node popup, Callback onDone) : game_(game), popup_(popup), onDone_(std::move(onDone)) {}
+
+    void open() {
+        draw();
+        iapFirstCheck(game_, popup_.whileAlive([this] { deliverHeldPurchase(); }));
+    }
+
+private:
+    void draw() {
+        game_.sound.play(se::crick);
+        addCover(popup_, 200);
+        setImage(popup_, "image/ui/widow_etc.png").at(windowCentre).scaled(0.5);
+        addSpeech(popup_, game_.text(Text::DiamondShopGuide), {220, 360});
+
+        const int packs = game_.setting.otherStore ? 0 : std::ssize(packDiamonds);
+        const double top = windowCentre.y - packs * rowPitch / 2;
+        Push(game_, addRow(top, "?", "image/ui/button_free.png"), [] {});
+        for (int pack = 1; pack <= packs; ++pack) {
+            const std::string amount = std::to_string(packDiamonds.at(pack - 1));
+            iapFunc(game_, addRow(top + pack * rowPitch, amount, "image/ui/button_buy.png"), pack, creditHere());
+        }
+        addButton(game_, popup_, "image/ui/batsu.png", {282, 92}, [this] {
+            game_.sound.play(se::crick);
+            popup_.remove();
+        });
+    }
+
+    /// Gives the row's button.
+    Node addRow(double y, const std::string& amount, const std::string& button) const {
+        setImage(popup_, "image/ui/icon_diamond.png").at(80, y).scaled(0.5);
+        placeLeft(drawText(popup_, "+" + amount, {13, colors::ink}), 98, y);
+        return setImage(popup_, button).at(215, y).scaled(0.45);
+    }
+
+    /// A purchase that is recorded only after the shop has gone waits for the next one to open.
+    OnBought creditHere() {
+        return popup_.whileAlive([this](const Credit& credit) { startCredit(credit); });
+    }
+
+    void startCredit(const Credit& credit) {
+        // A heart's refill may end the loading indicator early, and no diamonds may be spent until this is saved.
+        if (!guard_) guard_ = addCover(popup_, 1);
+        creditPurchase(game_, credit, popup_.whileAlive([this] { endCredit(); }),
+                       popup_.whileAlive([this] { confirm(); }));
+    }
+
+    void endCredit() {
+        del(guard_);
+        game_.loading.stopFunc();
+    }
+
+    void confirm() {
+        if (deliverHeldPurchase()) return;
+        game_.inappMenuFlag = {};
+        onDone_();
+    }
+
+    /// Takes up a purchase that was cut off or came when nobody waited for it, and tells whether there is one.
+    bool deliverHeldPurchase() {
+        while (!game_.store.held().empty()) {
+            const Transaction purchase = game_.store.held().front();
+            if (!wasCredited(game_, purchase.identifier)) {
+                game_.loading.playFunc();
+                recordPurchase(game_, purchase, creditHere());
+                return true;
+            }
+            game_.store.settle(purchase.identifier);
+        }
+        return false;
+    }
+
+    Game& game_;
+    Node popup_;
+    Node guard_;
+    Callback onDone_;
+};
+
+} // namespace
+
+void inappMenu(Game& game, Node parent, Callback onDone) {
+    if (game.inappMenuFlag) return;
+    const Node popup = (parent ? parent : game.gm.gameGroup()).addGroup();
+    game.inappMenuFlag = popup;
+    popup.own<DiamondShop>(game, popup, std::move(onDone))->open();
 }
 
 } // namespace pebpeb

@@ -32,13 +32,15 @@ PhoneOptions withWorld(PhoneOptions options) {
 struct Phone::Run {
     explicit Run(Phone& phone)
         : metrics(assets(), phone.options_.device.uiLanguage), engine(metrics, phone.options_.seed),
-          dialogs(engine, metrics.font()), platform{phone.options_.device, phone.system,  phone.audio,
-                                                    phone.documents,       phone.network, dialogs},
+          dialogs(engine, metrics.font()),
+          store(engine, phone.options_.device, phone.system, phone.documents, dialogs, phone.options_.store),
+          platform{phone.options_.device, phone.system, phone.audio, phone.documents, phone.network, dialogs, store},
           app(engine, platform, "http://backend.test", phone.options_.deployment) {}
 
     desktop::AssetMetrics metrics;
     Engine engine;
     desktop::NodeDialogs dialogs;
+    desktop::SandboxStore store;
     Platform platform;
     App app;
 };
@@ -239,6 +241,10 @@ std::vector<std::string> Phone::ledger() const {
 
 Game& Phone::game() const {
     return run_->app.game();
+}
+
+desktop::SandboxStore& Phone::store() const {
+    return run_->store;
 }
 
 wire::Row Phone::ownRow(const std::string& table) const {

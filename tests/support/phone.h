@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/dialogs/control_key.h"
+#include "desktop/platform/sandbox_store.h"
 #include "framework/game.h"
 #include "support/headless.h"
 #include "support/network.h"
@@ -14,6 +15,8 @@ struct PhoneOptions {
     Device device;
     Deployment deployment = Deployment::ofThisBuild();
     std::uint64_t seed = 1;
+    /// How the store is at each start.
+    desktop::StoreConditions store;
 };
 
 /// The real game on a headless platform, and a player who holds it. A missing picture or sound fails the test, and
@@ -94,6 +97,7 @@ public:
 
     Game& game() const;
     Engine& engine() const { return game().engine; }
+    desktop::SandboxStore& store() const;
     World& world() const { return *options_.world; }
 
 private:

@@ -1,0 +1,112 @@
+#include "services/purchase_credit.h"
+
+#include "framework/alerts.h"
+#include "framework/game.h"
+#include "framework/saves.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace pebpeb {
+namespace {
+
+constexpr const char* journalFile = "purchaseJournal";
+
+struct Journal {
+    /// A credit that has begun, and that the back end may or may not have.
+    struct Open {
+        Credit credit;
+        std::int64_t after = 0;
+    };
+
+    static Journal read(Documents& documents);
+    [[nodiscard]] bool write(Documents& documents) const;
+
+    bool isOpen(const Credit& credit) const { return open && open->credit.purchase == credit.purchase; }
+
+    std::optional<Open> open;
+    std::set<std::string> credited;
+};
+
+Journal Journal::read(Documents& documents) {
+    const std::optional<std::string> text = documents.read(journalFile);
+    if (!text) return {};
+    try {
+        const nlohmann::json stored = nlohmann::json::parse(*text);
+        Journal journal{.credited = stored.at("credited")};
+        if (stored.contains("purchase")) {
+            journal.open = Open{{stored.at("purchase"), stored.at("diamonds")}, stored.at("after")};
+        }
+        return journal;
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+}
+
+bool Journal::write(Documents& documents) const {
+    nlohmann::json stored{{"credited", credited}};
+    if (open) {
+        stored.update(
+            {{"purchase", open->credit.purchase}, {"diamonds", open->credit.diamonds}, {"after", open->after}});
+    }
+    return documents.write(journalFile, stored.dump());
+}
+
+/// Makes the balance in memory hold the credit. False when the journal cannot be written.
+bool addOnce(Game& game, const Credit& credit) {
+    std::int64_t& balance = game.PLAYERS.value().diamond;
+    Journal journal = Journal::read(game.platform.documents);
+    if (journal.isOpen(credit) && journal.open->after == balance) return true;
+
+    journal.open = {credit, balance + credit.diamonds};
+    if (!journal.write(game.platform.documents)) return false;
+    balance = journal.open->after;
+    return true;
+}
+
+void closeCredit(Game& game, const Credit& credit, const Callback& onSaved, const Callback& onConfirmed) {
+    Journal journal = Journal::read(game.platform.documents);
+    // When the player gives up waiting, the shop's save and the hub's are both under way. The first answer closes.
+    if (!journal.isOpen(credit)) return onSaved();
+
+    const LedgerEntry entry{LedgerCase::Purchase, credit.diamonds, journal.open->after};
+    journal.open.reset();
+    journal.credited.insert(credit.purchase);
+    if (!journal.write(game.platform.documents)) return showNetworkError(game);
+
+    game.store.settle(credit.purchase);
+    writeLedger(game, entry);
+    game.sound.play(se::buy);
+    showNotice(game, Text::DiamondsBoughtTitle, game.text(Text::DiamondsBought, credit.diamonds), onConfirmed);
+    onSaved();
+}
+
+} // namespace
+
+bool wasCredited(const Game& game, const std::string& purchase) {
+    return Journal::read(game.platform.documents).credited.contains(purchase);
+}
+
+void creditPurchase(Game& game, const Credit& credit, Callback onSaved, Callback onConfirmed) {
+    if (wasCredited(game, credit.purchase)) {
+        game.store.settle(credit.purchase);
+        return onSaved();
+    }
+    // The journal has room for one. The other purchase stays held until the open one has been confirmed.
+    if (const Journal journal = Journal::read(game.platform.documents); journal.open && !journal.isOpen(credit)) return;
+    if (!addOnce(game, credit)) return showNetworkError(game);
+
+    const Callback close = [&game, credit, onSaved = std::move(onSaved), onConfirmed = std::move(onConfirmed)] {
+        closeCredit(game, credit, onSaved, onConfirmed);
+    };
+    savePlayer(game, {PlayerColumn::diamond}, orNetworkError(game, Accept::Update, close));
+}
+
+void finishOpenCredit(Game& game, Callback next) {
+    const Journal journal = Journal::read(game.platform.documents);
+    if (!journal.open) return next();
+    creditPurchase(game, journal.open->credit, std::move(next));
+}
+
+} // namespace pebpeb

@@ -1,0 +1,86 @@
+#include "services/purchase_record.h"
+
+#include "framework/game.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace pebpeb {
+namespace {
+
+enum class Form { Plain, Google, Amazon };
+
+Form formOf(const Game& game) {
+    const std::string& deviceCase = game.setting.deviceCase;
+    if (game.isSimulator) return Form::Plain;
+    // A build for Amazon is otherwise an Android build, but its receipts are not Google's.
+    if (deviceCase == "amazon" || game.platform.device.targetStore == TargetStore::Amazon) return Form::Amazon;
+    return deviceCase == "Google" || deviceCase == "ausp" ? Form::Google : Form::Plain;
+}
+
+struct GoogleReceipt {
+    std::string orderId;
+    std::string productId;
+    bool paid = false;
+};
+
+std::optional<GoogleReceipt> readReceipt(const std::string& text) {
+    try {
+        const nlohmann::json receipt = nlohmann::json::parse(text);
+        return GoogleReceipt{receipt.at("orderId"), receipt.at("productId"), receipt.at("purchaseState") == 0};
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string toJson(const Transaction& transaction) {
+    const nlohmann::json whole{{"state", "purchased"},
+                               {"identifier", transaction.identifier},
+                               {"productIdentifier", transaction.productIdentifier},
+                               {"receipt", transaction.receipt},
+                               {"signature", transaction.signature},
+                               {"date", transaction.date}};
+    return whole.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int diamondsIn(int pack) {
+    return pack == 0 ? 0 : packDiamonds.at(pack - 1);
+}
+
+void addGoogleProof(PurchaseRecord& record, const Define& define, const Transaction& transaction) {
+    const std::optional<GoogleReceipt> receipt = readReceipt(transaction.receipt);
+    record.diamonds = receipt && receipt->paid ? diamondsIn(define.packOf(receipt->productId)) : 0;
+
+    std::string data = transaction.receipt;
+    std::ranges::replace(data, '_', '*');
+    // The back end tells purchases apart by `pid`, so one with an unreadable receipt still needs its own.
+    record.values.emplace_back("pid", receipt ? receipt->orderId : transaction.identifier);
+    record.values.emplace_back("data", data);
+    record.values.emplace_back("sig", transaction.signature);
+}
+
+} // namespace
+
+PurchaseRecord recordOf(const Game& game, const Transaction& transaction) {
+    const int pack = game.setting.define.packOf(transaction.productIdentifier);
+    PurchaseRecord record{
+        .pack = pack,
+        .diamonds = diamondsIn(pack),
+        .values = {{"mid", game.AID}, {"inappid", pack}, {"case", pack == 0 ? -1 : 1}, {"created", game.TimeMaster}},
+    };
+
+    const Form form = formOf(game);
+    if (form == Form::Google) {
+        addGoogleProof(record, game.setting.define, transaction);
+    } else {
+        record.values.emplace_back("pid", transaction.identifier);
+    }
+    if (form == Form::Amazon) {
+        record.values.emplace_back("data", transaction.receipt);
+        record.values.emplace_back("sig", toJson(transaction));
+    }
+    return record;
+}
+
+} // namespace pebpeb

@@ -1,0 +1,103 @@
+#include "services/purchases.h"
+
+#include "framework/alerts.h"
+#include "framework/game.h"
+#include "framework/key_files.h"
+#include "framework/saves.h"
+#include "services/purchase_record.h"
+
+#include <fmt/core.h>
+
+namespace pebpeb {
+namespace {
+
+constexpr int noButton = 0;
+
+void showIndicator(Game& game) {
+    game.loading.group.toFront();
+    game.gameFrontFrame.toFront();
+    game.loading.playFunc();
+}
+
+Callback endWithNotice(Game& game, Text title, Text message) {
+    return [&game, title, message] { showNotice(game, title, message, [&game] { game.loading.stopFunc(); }); };
+}
+
+Transaction simulatePurchase(Game& game, int pack) {
+    return {.state = Transaction::State::Purchased,
+            .identifier = fmt::format("SimTest00000:{}:{}", game.TimeMaster, game.engine.random.between(10, 99)),
+            .productIdentifier = game.setting.define.amazonProductList.at(pack - 1)};
+}
+
+Alert yesOrNo(const Game& game, Text question) {
+    return {game.text(Text::Confirmation), game.text(question), {game.text(Text::No), game.text(Text::Yes)}};
+}
+
+void leaveForTitle(Game& game) {
+    game.loading.stopFunc();
+    game.gm.setView(ViewId::mode_title);
+}
+
+void askWhetherToAskAgain(Game& game, const std::string& key, const Callback& onAllowed) {
+    showAlert(game, yesOrNo(game, Text::AskConsentAgain), [&game, key, onAllowed](int button) {
+        if (button == noButton) dataSaveSys(game.platform, key, "OK");
+        game.loading.stopFunc();
+        onAllowed();
+    });
+}
+
+} // namespace
+
+void iapFunc(Game& game, Node button, int pack, OnBought onBought) {
+    const auto success = [&game, onBought = std::move(onBought)](const Transaction& transaction) {
+        recordPurchase(game, transaction, onBought);
+    };
+    if (game.isSimulator) {
+        button.onTap([&game, pack, success](const Tap&) {
+            showIndicator(game);
+            success(simulatePurchase(game, pack));
+            return true;
+        });
+        return;
+    }
+    const PurchaseHandlers handlers{
+        .purchased = success,
+        .cancelled = endWithNotice(game, Text::PurchaseCancelledTitle, Text::PurchaseCancelled),
+        .failed = endWithNotice(game, Text::PurchaseFailedTitle, Text::PurchaseFailed),
+    };
+    game.store.extendPurchaseButtonMethod(button, pack, handlers, [&game] { showIndicator(game); });
+}
+
+void recordPurchase(Game& game, const Transaction& transaction, OnBought onBought) {
+    const PurchaseRecord record = recordOf(game, transaction);
+    const wire::Save save{.table = wire::Table::products, .values = record.values, .autoTime = false};
+    const Credit credit{transaction.identifier, record.diamonds};
+
+    if (record.pack == 0) {
+        showNetworkError(game);
+        saveDB(game, save, [&game, credit](const BackendAnswer& answer) {
+            if (answer.inserted()) game.store.settle(credit.purchase);
+        });
+        return;
+    }
+    const Callback handOver = [credit, onBought = std::move(onBought)] { onBought(credit); };
+    saveDB(game, save, orNetworkError(game, Accept::InsertOrUpdate, handOver));
+}
+
+void iapFirstCheck(Game& game, Callback onAllowed, int number) {
+    if (game.setting.deviceCase == "ausp") {
+        const Alert refusal{game.text(Text::Confirmation), game.text(Text::NoAddOnsInAppPass), {"OK"}};
+        return showAlert(game, refusal, [&game](int) { leaveForTitle(game); });
+    }
+    const std::string key = "paymentCheck" + std::to_string(number);
+    if (isKeySet(game.platform, key)) return onAllowed();
+
+    game.loading.playFunc();
+    showAlert(game, yesOrNo(game, Text::ConsentQuestion), [&game, key, onAllowed = std::move(onAllowed)](int button) {
+        if (button == noButton) return leaveForTitle(game);
+        game.loading.playFunc();
+        game.engine.root().after(100ms, [&game, key, onAllowed] { askWhetherToAskAgain(game, key, onAllowed); });
+    });
+}
+
+} // namespace pebpeb
