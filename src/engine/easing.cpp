@@ -20,6 +20,11 @@ double circular(double t) {
     return 1 - std::sqrt(1 - t * t);
 }
 
+double back(double t) {
+    constexpr double overshoot = 1.70158; // a tenth of the way
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
+
 double out(Curve in, double t) {
     return 1 - in(1 - t);
 }
@@ -61,6 +66,7 @@ double eased(Ease ease, double time) {
     case Ease::InOutCirc: return inOut(circular, time);
     case Ease::OutInCirc: return outIn(circular, time);
     case Ease::OutBounce: return bounce(time);
+    case Ease::InBack: return back(time);
     }
     return time;
 }

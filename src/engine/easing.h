@@ -17,6 +17,8 @@ enum class Ease {
     InOutCirc,
     OutInCirc,
     OutBounce,
+    /// Draws back a little before it sets off.
+    InBack,
 };
 
 /// How far a value has come when the share `time` of its transition has passed. Exactly 0 at 0 and 1 at 1.

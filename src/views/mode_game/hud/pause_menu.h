@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/game.h"
+#include "views/mode_game/layers.h"
+#include "views/mode_game/round_clock.h"
+
+namespace pebpeb::mode_game {
+
+/// The pause button and its menu: the sound switches, and the way back to the hub.
+class PauseMenu {
+public:
+    PauseMenu(Game& game, const Layers& layers, RoundClock& clock);
+
+    /// Lets the round go on. Does nothing while the menu is closed.
+    void close();
+
+private:
+    void open();
+    void confirmExit();
+    void addClicking(Node parent, const std::string& path, Point at, Callback action);
+
+    Game& game_;
+    const Node poseGroup_;
+    RoundClock& clock_;
+    Node menu_;
+    /// What the menu asks at present.
+    Node page_;
+};
+
+} // namespace pebpeb::mode_game

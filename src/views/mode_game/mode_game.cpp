@@ -1,0 +1,80 @@
+#include "views/mode_game/mode_game.h"
+
+#include "framework/alerts.h"
+#include "framework/display.h"
+#include "framework/key_files.h"
+#include "framework/saves.h"
+#include "views/mode_game/countdown.h"
+#include "views/mode_game/round.h"
+#include "views/mode_game/rules/start_items.h"
+
+#include <utility>
+
+namespace pebpeb {
+
+using namespace mode_game;
+
+void ModeGame::init(const Post& post) {
+    game.bgm.stop(1);
+    game.loading.stopFunc();
+    rank_ = post.rank.value_or(1);
+    round_ = std::make_shared<Round>(game, layers_, rank_);
+    cover_ = addCover(layers_.frontGroup, 200);
+}
+
+void ModeGame::play() {
+    if (!std::exchange(loadStarted_, true)) startLoad();
+    round_->play();
+}
+
+void ModeGame::touch(const Touch& event) {
+    if (event.phase == Phase::Ended) round_->liftFinger();
+}
+
+void ModeGame::onShake(const AccelerometerEvent& event) {
+    if (event.isShake) round_->shake();
+}
+
+void ModeGame::onSystem(SystemEvent event) {
+    if (event == SystemEvent::Resume) game.platform.system.hideStatusBar();
+    endOnExit(event);
+}
+
+void ModeGame::startLoad() {
+    game.loading.playFunc();
+    const std::string oudid = installId(game.platform);
+    if (game.AID != 0) return takeLoadout();
+    loadDB(game, LOOKUP, whileOpen([this](const BackendAnswer& answer) { takeAccount(answer); }));
+}
+
+void ModeGame::takeAccount(const BackendAnswer& answer) {
+    if (const std::optional<Account> account = answer.record<Account>()) {
+        game.MASTERS = account;
+        game.AID = account->id;
+    } else if (!answer.noData()) {
+        return showNetworkError(game);
+    }
+    takeLoadout();
+}
+
+void ModeGame::takeLoadout() {
+    if (!game.CUSTOMS || !game.PLAYERS) return showNetworkError(game);
+    game.loading.stopFunc();
+
+    const StartItems items = takeStartItems(*game.CUSTOMS, game.PLAYERS->diamond);
+    if (items.paid) {
+        savePlayer(game, {PlayerColumn::diamond}, ignoreAnswer);
+        saveCustoms(game, {CustomsColumn::itemset}, ignoreAnswer);
+    }
+    round_->fill(*game.CUSTOMS, items.things);
+    countDown(game.sound, layers_.frontGroup, [this] { startRound(); });
+}
+
+void ModeGame::startRound() {
+    del(cover_);
+    round_->start([this] { showResults(); });
+}
+
+void ModeGame::showResults() {}
+
+} // namespace pebpeb
