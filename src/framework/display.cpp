@@ -25,11 +25,15 @@ Node setImage(Node parent, const std::string& path) {
     return picture ? picture : parent.addPicture("image/ui/white.png");
 }
 
-Node setImage(Node parent, std::string path, Language language) {
+std::string localizedPath(std::string path, Language language) {
     const std::size_t ending = path.rfind(".png");
     if (language != Language::ja && ending != path.npos)
         path.insert(ending, language == Language::zHs ? "_zHs" : "_zHt");
-    return setImage(parent, path);
+    return path;
+}
+
+Node setImage(Node parent, std::string path, Language language) {
+    return setImage(parent, localizedPath(std::move(path), language));
 }
 
 Node setImage(Node parent, const std::string& path, OperatingSystem os) {

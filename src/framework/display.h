@@ -22,6 +22,8 @@ inline constexpr Color darkRed{80, 0, 0};
 
 /// A picture at its file's size; a plain white one when the file cannot be read.
 Node setImage(Node parent, const std::string& path);
+/// The path of a language's variant of a picture that carries text.
+std::string localizedPath(std::string path, Language language);
 /// A picture that carries text, in a language's variant.
 Node setImage(Node parent, std::string path, Language language);
 /// A picture under "image/document/", which lies in the documents folder; on Android its name ends in ".txt".

@@ -1,6 +1,7 @@
 #include "views/mode_game/bonus_chain.h"
 
 #include "framework/display.h"
+#include "views/mode_game/curtain.h"
 #include "views/mode_game/fever/pageantry.h"
 
 namespace pebpeb::mode_game {
@@ -53,7 +54,8 @@ void BonusChain::takeFood() {
 }
 
 void BonusChain::takeStones() {
-    harvest({.matches = &Thing::isStone, .firstAfter = 10ms, .rest = 3000ms, .next = &BonusChain::takeBigCreaturesAgain});
+    harvest(
+        {.matches = &Thing::isStone, .firstAfter = 10ms, .rest = 3000ms, .next = &BonusChain::takeBigCreaturesAgain});
 }
 
 void BonusChain::takeBigCreaturesAgain() {
@@ -67,12 +69,11 @@ void BonusChain::decide() {
 }
 
 void BonusChain::dropCurtain() {
-    constexpr double height = 510;
     addCover(layers_.frontGroup, 200);
     game_.bgm.stop(25);
 
-    const Node curtain = setImage(layers_.textGroup, "image/ui/curtain.png").at(screen.centre().x, -height / 2);
-    curtain.scaled(height / curtain.height());
+    const Node curtain = addCurtain(layers_.textGroup);
+    curtain.set({.y = -curtain.shownHeight() / 2});
     curtain.animate().wait(500ms).to(2000ms, {.y = screen.centre().y}, Ease::OutBounce).then(onCurtain_);
 }
 

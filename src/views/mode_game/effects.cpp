@@ -49,7 +49,7 @@ void Effects::makeGetNumEff(Points value, Point at) const {
 
 void Effects::textImgEffectFunc(const std::string& name, Point at, double scale) const {
     const Language wording = name == "lvup" ? Language::ja : language_;
-    const Node word = setImage(layers_.effectGroup, "image/effect/" + name + ".png", wording);
+    const Node word = setImage(layers_.effectGroup, wordPicture(name), wording);
     word.at(at).scaled(0.5 + scale / 2).animate().by(1000ms, {.y = -10}).thenRemove();
 }
 
@@ -69,11 +69,11 @@ void Effects::timeBonus(int seconds, Point at) const {
 }
 
 void Effects::smoke(Point at) {
-    addLoop(effectFrames("smoke", 2), 6).at(at).animate().wait(smokeTime / 2).to(smokeTime / 2, {.alpha = 0}).thenRemove();
+    addLoop(smokeFrames(), 6).at(at).animate().wait(smokeTime / 2).to(smokeTime / 2, {.alpha = 0}).thenRemove();
 }
 
 void Effects::burst(Point at) {
-    addLoop(effectFrames("eff_1", 4), 4).at(at).scaled(0.5).animate().wait(500ms).thenRemove();
+    addLoop(burstFrames(), 4).at(at).scaled(0.5).animate().wait(500ms).thenRemove();
 }
 
 void Effects::fireworks(Pose pose) {
@@ -82,7 +82,7 @@ void Effects::fireworks(Pose pose) {
 }
 
 void Effects::sparkle(int no, Point at) {
-    addLoop(effectFrames("evol_1", 4), 2).at(at).scaled(0.5).animate().wait(500ms).thenRemove();
+    addLoop(sparkleFrames(), 2).at(at).scaled(0.5).animate().wait(500ms).thenRemove();
     const Node chosen = setImage(layers_.effectGroup, charaImage(no, 2)).at(at).scaled(0.3);
     chosen.animate().to(500ms, {.scale = 1, .alpha = 0}).thenRemove();
 }

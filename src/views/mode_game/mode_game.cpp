@@ -5,6 +5,8 @@
 #include "framework/key_files.h"
 #include "framework/saves.h"
 #include "views/mode_game/countdown.h"
+#include "views/mode_game/preload.h"
+#include "views/mode_game/results/results.h"
 #include "views/mode_game/round.h"
 #include "views/mode_game/rules/start_items.h"
 
@@ -14,12 +16,20 @@ namespace pebpeb {
 
 using namespace mode_game;
 
+ModeGame::ModeGame(Game& owner, Node group) : View(owner, group) {}
+
+ModeGame::~ModeGame() = default;
+
 void ModeGame::init(const Post& post) {
     game.bgm.stop(1);
     game.loading.stopFunc();
     rank_ = post.rank.value_or(1);
-    round_ = std::make_shared<Round>(game, layers_, rank_);
+    // Without the player's records the round will not start.
+    const Missions missions = game.MISSIONS.value_or(Missions{});
+    slv_ = getSLV(missions);
+    round_ = std::make_unique<Round>(game, layers_, rank_, missions.data);
     cover_ = addCover(layers_.frontGroup, 200);
+    preloadRound(game.platform, game.LangMaster);
 }
 
 void ModeGame::play() {
@@ -44,7 +54,8 @@ void ModeGame::startLoad() {
     game.loading.playFunc();
     const std::string oudid = installId(game.platform);
     if (game.AID != 0) return takeLoadout();
-    loadDB(game, LOOKUP, whileOpen([this](const BackendAnswer& answer) { takeAccount(answer); }));
+    loadDB(game, {.table = wire::Table::masters, .where = wire::where("oudid", oudid)},
+           whileOpen([this](const BackendAnswer& answer) { takeAccount(answer); }));
 }
 
 void ModeGame::takeAccount(const BackendAnswer& answer) {
@@ -58,7 +69,7 @@ void ModeGame::takeAccount(const BackendAnswer& answer) {
 }
 
 void ModeGame::takeLoadout() {
-    if (!game.CUSTOMS || !game.PLAYERS) return showNetworkError(game);
+    if (!game.CUSTOMS || !game.PLAYERS || !game.MISSIONS) return showNetworkError(game);
     game.loading.stopFunc();
 
     const StartItems items = takeStartItems(*game.CUSTOMS, game.PLAYERS->diamond);
@@ -66,7 +77,9 @@ void ModeGame::takeLoadout() {
         savePlayer(game, {PlayerColumn::diamond}, ignoreAnswer);
         saveCustoms(game, {CustomsColumn::itemset}, ignoreAnswer);
     }
-    round_->fill(*game.CUSTOMS, items.things);
+    round_->equip(*game.CUSTOMS);
+    for (const SpawnCode item : items.things) round_->dropIn(item);
+    round_->firstFill();
     countDown(game.sound, layers_.frontGroup, [this] { startRound(); });
 }
 
@@ -75,6 +88,9 @@ void ModeGame::startRound() {
     round_->start([this] { showResults(); });
 }
 
-void ModeGame::showResults() {}
+void ModeGame::showResults() {
+    const MissionCounts& counts = round_->missions();
+    submitScore(game, layers_.textGroup, {rank_, slv_, round_->score(), counts.missionData(), counts.missionSave()});
+}
 
 } // namespace pebpeb

@@ -14,7 +14,8 @@ class Round;
 /// The play view: it readies the player's account and loadout, runs one round, and hands over to the results.
 class ModeGame : public View {
 public:
-    using View::View;
+    ModeGame(Game& owner, Node group);
+    ~ModeGame() override;
 
     void init(const Post& post) override;
     void play() override;
@@ -30,8 +31,10 @@ private:
     void showResults();
 
     const mode_game::Layers layers_{gameGroup};
-    std::shared_ptr<mode_game::Round> round_;
+    std::unique_ptr<mode_game::Round> round_;
     int rank_ = 1;
+    /// The proficiency level at entry.
+    int slv_ = 0;
     bool loadStarted_ = false;
     /// Keeps the player's hands off until the countdown has ended.
     Node cover_;

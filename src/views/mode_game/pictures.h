@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
-// The paths of the round's numbered pictures.
+// The paths of the round's pictures that go by a number or a name.
 namespace pebpeb::mode_game {
 
-/// "image/effect/<name>_1.png" and so on, up to `count`.
-std::vector<std::string> effectFrames(std::string_view name, int count);
+std::vector<std::string> smokeFrames();
+std::vector<std::string> burstFrames();
+std::vector<std::string> sparkleFrames();
 std::vector<std::string> stoneFrames();
 std::string foodPicture(SpawnCode code);
 std::string tipPicture(int number);
+/// In its Japanese wording.
+std::string wordPicture(std::string_view name);
 
 } // namespace pebpeb::mode_game

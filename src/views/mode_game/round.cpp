@@ -17,25 +17,19 @@ Node addLevelBackground(Node layer, int rank) {
 
 } // namespace
 
-Round::Round(Game& game, const Layers& layers, int rank)
+Round::Round(Game& game, const Layers& layers, int rank, const Missions::Open& openMissions)
     : game_(game), layers_(layers), firstFlag_(tipWasShown(game, static_cast<int>(PlayTip::collect))),
-      rules_(RoundRules::ofLevel(rank)), missions_(game.MISSIONS.value().data),
-      bg_(addLevelBackground(layers.bgGroup, rank)) {
+      rules_(RoundRules::ofLevel(rank)), missions_(openMissions), bg_(addLevelBackground(layers.bgGroup, rank)) {
     startWorld(game.engine.physics, layers.gameGroup);
     setCageFunc(game.engine.physics, layers, beakerNo);
-}
-
-void Round::fill(const Customs& myCostoms, const std::vector<SpawnCode>& startItems) {
-    rules_.equip(myCostoms);
-    for (const SpawnCode item : startItems) field_.dropFromTop(item);
-    field_.firstFill();
 }
 
 void Round::start(Callback onCurtain) {
     onCurtain_ = std::move(onCurtain);
     game_.bgm.load(music::stage);
     game_.bgm.play(1);
-    clock_.start(layers_.gameGroup, [this] { alwaysTimeFnc(); }, [this] { roundTimeFnc(); });
+    clock_.start(
+        layers_.gameGroup, [this] { alwaysTimeFnc(); }, [this] { roundTimeFnc(); });
     tips_.makeStory(PlayTip::collect);
     mode_ = Mode::playing;
 }
@@ -78,6 +72,8 @@ void Round::scoreUpdate() {
 void Round::endRound() {
     mode_ = Mode::bonusChain;
     clock_.endRound();
+    // It may have opened in the very frame in which the time ran out.
+    pauseMenu_.close();
     bonusChain_.roundEndFunc([this] {
         onCurtain_();
         clock_.stop();
@@ -85,7 +81,10 @@ void Round::endRound() {
 }
 
 Field::Hooks Round::fieldHooks() {
-    return {.moment = [this] { return SpawnMoment{clock_.full() || clock_.roundEndFlag(), fever_.feverFlag(), firstFlag_}; },
+    return {.moment =
+                [this] {
+                    return SpawnMoment{clock_.full() || clock_.roundEndFlag(), fever_.feverFlag(), firstFlag_};
+                },
             .onPress = [this](const ThingRef& thing, Point at) { finger_.pebpebTouch(thing, at); }};
 }
 

@@ -10,10 +10,13 @@ namespace pebpeb::mode_game {
 class Round {
 public:
     /// Sets the scene. The layers, and with them every timer and listener of the round, must end before it does.
-    Round(Game& game, const Layers& layers, int rank);
+    Round(Game& game, const Layers& layers, int rank, const Missions::Open& openMissions);
 
-    /// Fills the container, with the player's equipment in force and the start items first.
-    void fill(const Customs& myCostoms, const std::vector<SpawnCode>& startItems);
+    // Before the start, in this order.
+    void equip(const Customs& myCostoms) { rules_.equip(myCostoms); }
+    void dropIn(SpawnCode thing) { field_.dropFromTop(thing); }
+    void firstFill() { field_.firstFill(); }
+
     /// Starts the music and the clock. `onCurtain` runs when it is all over.
     void start(Callback onCurtain);
     /// Once a frame.

@@ -32,10 +32,9 @@ void WaitingSpot::launch(const Creature& creature, Node from) {
     const Copy copy{creature, effectGroup_.addClip(charaData(creature.no).file), from.yScale()};
     copy.node.at(from.position()).set({.scale = copy.DxScale, .rotation = from.rotation()});
     copy.node.animate().to(700ms, {.x = spot.x, .rotation = from.x() > screen.centre().x ? -360 : 360});
-    copy.node.animate()
-        .to(525ms, {.y = 20}, Ease::OutQuad)
-        .to(175ms, {.y = spot.y}, Ease::InQuad)
-        .then([this, copy] { land(copy); });
+    copy.node.animate().to(525ms, {.y = 20}, Ease::OutQuad).to(175ms, {.y = spot.y}, Ease::InQuad).then([this, copy] {
+        land(copy);
+    });
 }
 
 void WaitingSpot::tick() {

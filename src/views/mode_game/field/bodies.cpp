@@ -22,7 +22,9 @@ struct Material {
     double bounce;
     CollisionMask filter;
 
-    Fixture cutTo(decltype(Fixture::shape) shape) const { return {std::move(shape), density, friction, bounce, filter}; }
+    Fixture cutTo(decltype(Fixture::shape) shape) const {
+        return {std::move(shape), density, friction, bounce, filter};
+    }
 };
 
 constexpr Material glass{.density = 0, .friction = 0, .bounce = 0, .filter = {1, 6}};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <ranges>
+#include <utility>
 
 namespace pebpeb::mode_game {
 namespace {
@@ -107,7 +108,8 @@ ThingRef Field::drawThing(const Filter& wanted) const {
 std::optional<std::pair<int, int>> Field::targetUpdate() const {
     const ThingRef first = drawThing(&Thing::isCreature);
     if (!first) return std::nullopt;
-    const ThingRef second = drawThing([&](const Thing& thing) { return thing.isCreature() && thing.code != first->code; });
+    const ThingRef second =
+        drawThing([&](const Thing& thing) { return thing.isCreature() && thing.code != first->code; });
     return second ? std::optional{std::pair{first->code, second->code}} : std::nullopt;
 }
 

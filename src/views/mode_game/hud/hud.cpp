@@ -25,8 +25,9 @@ Node addWarning(Node layer) {
 } // namespace
 
 Hud::Hud(const Layers& layers)
-    : score_{layers.scoreGroup.addGroup().at(150, 31), {"book", 13, 0.45}},
-      combo_{layers.scoreGroup.addGroup().at(192, 78), {"combo", 14, 0.5}},
+    : score_{layers.scoreGroup.addGroup().at(150, 31), {"book", 13, 0.45}}, combo_{layers.scoreGroup.addGroup().at(192,
+                                                                                                                   78),
+                                                                                   {"combo", 14, 0.5}},
       seconds_{layers.scoreGroup.addGroup().at(278, 37), {"book", 15, 0.5}},
       lastFlashing_(addWarning(layers.screenEffectGroup)) {
     addFrame(layers.buttonGroup);
