@@ -129,7 +129,7 @@ void ModeCustom::drawSlots() {
              SlotShop{.popupGroup = textGroup_,
                       .onBought = onBought,
                       .onClose = [this] { allDelete(textGroup_); },
-                      .onTap = [this](int slot) { emptySlot(slot); }});
+                      .onTap = [this, kind = tab_](int slot) { emptySlot(kind, slot); }});
 }
 
 void ModeCustom::drawList() {
@@ -137,7 +137,7 @@ void ModeCustom::drawList() {
     for (const ShopEntry& entry : shopEntries(game.CUSTOMS.value(), tab_, game.LangMaster)) {
         const Node row = popGroup_.addGroup();
         drawEntryRow(game, row, entry, slv_,
-                     {.onIcon = [this, no = entry.no] { putIntoSlot(no); },
+                     {.onIcon = [this, entry] { putIntoSlot(entry); },
                       .onUp = [this, entry, row] { offerNextLevel(entry, row.position()); }});
         const double height = row.height();
         row.at(160, top + height / 2);
@@ -156,18 +156,20 @@ void ModeCustom::closePopupAndRedraw() {
     mode_ = Mode::Redraw;
 }
 
-void ModeCustom::putIntoSlot(int no) {
+void ModeCustom::putIntoSlot(const ShopEntry& entry) {
     game.sound.play(se::unite);
-    if (fillSlot(game.CUSTOMS.value(), tab_, no)) redrawInPlace();
+    if (fillSlot(game.CUSTOMS.value(), entry.kind, entry.no)) redrawInPlace();
 }
 
-void ModeCustom::emptySlot(int slot) {
+void ModeCustom::emptySlot(CustomKind kind, int slot) {
     game.sound.play(se::esa);
-    halfOf(game.CUSTOMS.value(), tab_).slots.at(slot) = 0;
+    halfOf(game.CUSTOMS.value(), kind).slots.at(slot) = 0;
     redrawInPlace();
 }
 
 void ModeCustom::offerNextLevel(const ShopEntry& entry, Point row) {
+    // While a resume holds up the frames, a row may still offer the level that has just been bought.
+    if (mode_ != Mode::Shown) return;
     halfOf(game.CUSTOMS.value(), entry.kind).owned.try_emplace(entry.no, 0);
     const Node window = openPriceWindow(game, textGroup_,
                                         {.price = entry.next->price,

@@ -36,8 +36,8 @@ private:
     /// After a purchase in a popup.
     void closePopupAndRedraw();
 
-    void putIntoSlot(int no);
-    void emptySlot(int slot);
+    void putIntoSlot(const ShopEntry& entry);
+    void emptySlot(CustomKind kind, int slot);
     void offerNextLevel(const ShopEntry& entry, Point row);
     void buyNextLevel(const ShopEntry& entry, Point row);
     void leave();

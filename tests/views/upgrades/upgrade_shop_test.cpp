@@ -199,6 +199,17 @@ TEST(UpgradeShop, TakesNoDiamondsForWhatWasNotSaved) {
     }
 }
 
+TEST(UpgradeShop, DoesNotSellALevelTwiceWhileAResumeHoldsUpTheRedraw) {
+    Shopper phone{account().diamonds(500)};
+    phone.tapUp(1);
+    phone.network.spoil("getTime", Fate::slow(5 * framesPerSecond));
+    phone.send(SystemEvent::Resume);
+    phone.tap("ok");
+    phone.tap("custom_lv_up");
+    EXPECT_FALSE(phone.shows("ok"));
+    EXPECT_THAT(phone.ledger(), ElementsAre("-10|490|5"));
+}
+
 TEST(UpgradeShop, LeadsToTheTitleWhenTheSlotsCannotBeSavedOrNoAccountIsKnown) {
     Shopper phone{account()};
     phone.network.spoil("table@customs");
