@@ -1,27 +1,52 @@
+#include "catalogue/cage_data.h"
+#include "catalogue/outlines.h"
 #include "families.h"
 #include "materials.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace pebpeb::art {
 namespace {
 
 using namespace palette;
 
-/// The inner edge of container 1's collision outline, around the picture's centre.
+constexpr Canvas canvas{320, 360, true};
+
+struct Edge {
+    OutlineVertex from;
+    OutlineVertex to;
+};
+
+/// The collision outline fills the picture from its border inwards. These are the edges that creatures can touch.
+std::vector<Edge> innerEdges() {
+    const auto isInner = [](OutlineVertex vertex) {
+        return std::abs(vertex.x) < canvas.width / 2.0 && std::abs(vertex.y) < canvas.height / 2.0;
+    };
+    ShapeSet outline = physicsData(OutlineKind::cage, beakerNo);
+    std::vector<Edge> edges;
+    for (const ShapeFixture& piece : outline.get(std::to_string(beakerNo))) {
+        for (std::size_t i = 0; i < piece.shape.size(); ++i) {
+            const Edge edge{piece.shape[i], piece.shape[(i + 1) % piece.shape.size()]};
+            if (isInner(edge.from) && isInner(edge.to)) edges.push_back(edge);
+        }
+    }
+    return edges;
+}
+
+/// The room inside the collision outline, around the picture's centre.
 Shape cavity() {
-    return polygon({{-59, -147},
-                    {93, -147},
-                    {112, -129},
-                    {97, -98},
-                    {97, 114},
-                    {91, 124},
-                    {-96, 124},
-                    {-99, 112},
-                    {-99, -79},
-                    {-105, -96},
-                    {-123, -102},
-                    {-123, -119},
-                    {-105, -135}},
-                   6);
+    std::vector<Edge> edges = innerEdges();
+    std::vector<Point> corners;
+    for (OutlineVertex pen = edges.front().from; !edges.empty();) {
+        // The nearest edge, since two pieces of the lid do not quite meet.
+        const auto gap = [pen](const Edge& edge) { return std::hypot(edge.from.x - pen.x, edge.from.y - pen.y); };
+        const auto next = std::ranges::min_element(edges, {}, gap);
+        corners.push_back({next->from.x, next->from.y});
+        pen = next->to;
+        edges.erase(next);
+    }
+    return polygon(corners, 6);
 }
 
 /// The wall lies wholly outside the cavity, so that creatures rest against it and never overlap it.
@@ -56,7 +81,6 @@ Svg pane() {
 } // namespace
 
 void drawBeaker(Portfolio& portfolio) {
-    const Canvas canvas{320, 360, true};
     const Shape outside = rectangle(around({}, canvas.width, canvas.height)) + cavity();
     portfolio.add("image/cage/1", canvas, at(canvas.centre(), pane() + graduation() + wall(outside)));
 }

@@ -41,4 +41,12 @@ Svg feverOrb(Point centre, double size) {
     return embedded("image/effect/feverpower", square(centre, size));
 }
 
+Svg stopwatch(Point centre, double size) {
+    return embedded("image/ui/clock", square(centre, size));
+}
+
+Svg arrow(Point centre, double length, double degrees) {
+    return at(centre, embedded("image/effect/arrow", square({}, length)), 1, degrees);
+}
+
 } // namespace pebpeb::art::scenes

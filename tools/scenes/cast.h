@@ -45,5 +45,8 @@ Svg food(Food which, Point centre, double size);
 Svg rainbowStone(Point centre, double size);
 Svg feverButton(Point centre, double size);
 Svg feverOrb(Point centre, double size);
+Svg stopwatch(Point centre, double size);
+/// Points `degrees` clockwise from straight up.
+Svg arrow(Point centre, double length, double degrees = 0);
 
 } // namespace pebpeb::art::scenes

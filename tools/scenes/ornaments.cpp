@@ -45,11 +45,6 @@ Svg dotted(const Shape& shape, Colour colour, double width) {
     return fmt::format("<g stroke-dasharray=\"0.1 {:g}\">{}</g>\n", 2 * width, stroke(shape, colour, width));
 }
 
-Svg arrow(Colour colour) {
-    const Shape shape = polygon({{0, -22}, {19, 2}, {8, 2}, {8, 18}, {-8, 18}, {-8, 2}, {-19, 2}}, 3);
-    return stroke(shape, white, 8) + outlined(shape, vertical(lighter(colour, 0.4), colour));
-}
-
 Svg sticker(std::initializer_list<Letter> letters, double penWidth, const Shape& spare) {
     Svg rims = stroke(spare, ink, penWidth + 24);
     Svg borders = stroke(spare, white, penWidth + 18);

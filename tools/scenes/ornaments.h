@@ -27,8 +27,6 @@ Svg confetti(Box area, int count);
 Svg groundShadow(Point centre, double halfWidth, double opacity = 0.3);
 /// A row of dots along the shape.
 Svg dotted(const Shape& shape, Colour colour, double width);
-/// A fat arrow, 40 long, that points up from around the origin.
-Svg arrow(Colour colour);
 /// A word whose letters each have their own colour and tilt, on one white border like a sticker.
 /// The border also runs round the lines of `spare`, which leaves room for marks to be drawn there.
 Svg sticker(std::initializer_list<Letter> letters, double penWidth, const Shape& spare = {});

@@ -51,7 +51,7 @@ Svg step(std::string_view number, Point centre) {
 }
 
 Svg leadsTo(Point centre, double degrees = 90) {
-    return at(centre, arrow(orange), 0.9, degrees);
+    return arrow(centre, 46, degrees);
 }
 
 Svg gauge(Box box, double share) {
@@ -138,7 +138,7 @@ Svg feeding() {
 Svg recipe(const Svg& first, const Svg& second, Kind result) {
     const Point centre{292, 132};
     return sunburst(centre, 170, 12, yellow, 0.9) + step("1", {42, 72}) + at({106, 72}, first) + step("2", {42, 196}) +
-           at({106, 196}, second) + caption("+", {106, 126}, 44, green) + at({184, 132}, arrow(orange), 1.3, 90) +
+           at({106, 196}, second) + caption("+", {106, 126}, 44, green) + arrow({184, 132}, 64, 90) +
            spotlit({result, centre, 118, 0, Happy}) +
            twinkles({{{356, 50}, 17}, {{226, 56}, 11}, {{360, 210}, 12}, {{232, 212}, 14}}, orange);
 }

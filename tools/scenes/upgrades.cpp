@@ -30,7 +30,7 @@ Svg emptySlot() {
 }
 
 Svg appearsMore(const Svg& target) {
-    return tile(lighter(green, 0.3)) + target + at(badge, arrow(orange), 0.8);
+    return tile(lighter(green, 0.3)) + target + arrow(badge, 37);
 }
 
 Svg scoresMore(const Svg& target) {
@@ -44,16 +44,13 @@ Svg plusBadge() {
 }
 
 Svg longerRound() {
-    const Svg stopwatch = outlined(rectangle({-7, -35, 14, 10}, 3), yellow) + outlined(circle({}, 26), shaded(red)) +
-                          outlined(circle({}, 19), white, 2) + fill({"M0 0V-18A18 18 0 0 1 15.6 9Z"}, yellow) +
-                          stroke({"M0 -13V0L9 5"}, ink, 3.5);
-    return tile(pink) + at({41, 46}, stopwatch) + plusBadge();
+    return tile(pink) + stopwatch({41, 41}, 68) + plusBadge();
 }
 
 Svg soonerFever() {
     const Svg gauge = outlined(rectangle({11, 59, 50, 15}, 7), darker(red, 0.7)) +
                       fill(rectangle({14, 62, 36, 9}, 4.5), linear({{0, yellow}, {1, orange}}, {0, 0}, {1, 0}));
-    return tile(pink) + feverButton({40, 33}, 52) + gauge + at(badge, arrow(orange), 0.8);
+    return tile(pink) + feverButton({40, 33}, 52) + gauge + arrow(badge, 37);
 }
 
 Svg forOneRound(const Svg& target) {
