@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,11 @@ constexpr int stereo = 2;
 /// 23 ms: less than a frame, and enough not to crackle.
 constexpr int bufferSamples = 1024;
 
+/// Having no sound card is no fault, but ALSA would fill the terminal with its search for one.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 bool openDevice() {
+    snd_lib_error_set_handler(ignoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // The format is that of the files, so they need no converting and take no more room than on the disk.
     if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, stereo, bufferSamples, nullptr, 0) == 0) {
