@@ -13,6 +13,11 @@ public:
 
     Game& game() { return game_; }
 
+    // For a host that has such events. The desktop has none.
+    void ButtonAction(const Tap& event) const { game_.gm.ButtonAction(event); }
+    void onTilt(const AccelerometerEvent& event) const { game_.gm.onTilt(event); }
+    void onCollision(const Collision& event) const { game_.gm.onCollision(event); }
+
 private:
     void listen();
     void touch(const Touch& event) const;

@@ -76,8 +76,9 @@ const std::string& getServerURL(const Game& game, wire::Table) {
 }
 
 std::string getServerErrorMessage() {
-    return "通信エラーが発生しました。\n電波の良い場所でお楽しみください。\n何度も起こる場合は端末を再起動してください"
-           "。";
+    return "通信エラーが発生しました。\n"
+           "電波の良い場所でお楽しみください。\n"
+           "何度も起こる場合は端末を再起動してください。";
 }
 
 } // namespace pebpeb

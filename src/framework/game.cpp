@@ -51,7 +51,7 @@ void Game::MISSIONS_DEF() {
 
 void Game::setClock(UnixTime time) {
     TimeMaster = time;
-    if (!ticker_.pending()) ticker_ = engine.root().every(1s, [this] { ++TimeMaster; });
+    if (!tmObj_.pending()) tmObj_ = engine.root().every(1s, [this] { timeMasterFnc(); });
 }
 
 void Game::exitApp() const {

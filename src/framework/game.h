@@ -79,7 +79,10 @@ public:
     Timer gameLoop;
 
 private:
-    Timer ticker_;
+    void timeMasterFnc() { ++TimeMaster; }
+
+    /// The clock's ticker.
+    Timer tmObj_;
 };
 
 } // namespace pebpeb

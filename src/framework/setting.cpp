@@ -15,6 +15,7 @@ Setting Setting::choose(OperatingSystem os, std::string backendUrl, const Deploy
         .deviceCase = deployment.deviceCase.empty() ? pick({"iOS", "Google"}) : deployment.deviceCase,
         .caseNum = (google ? 2 : 1) + (deployment.otherStore ? 4 : 0),
         .comMark = pick({"i", "A"}),
+        .AppVersion = PEBPEB_VERSION,
         .backendHost = backendUrl,
         .webHost = hostOr(deployment.webHost),
         .bannerHost = hostOr(deployment.bannerHost),

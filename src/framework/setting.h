@@ -28,7 +28,7 @@ struct Setting {
     std::string deviceCase;
     int caseNum = 0;
     std::string comMark;
-    std::string AppVersion = "1.7";
+    std::string AppVersion;
 
     std::string backendHost;
     std::string webHost;
