@@ -23,8 +23,8 @@ void showNotice(Game& game, Text title, Text message, Callback onOk) {
 }
 
 void showNetworkError(Game& game, Callback instead) {
-    const Callback toTitle = [&game] { game.gm.setView(ViewId::mode_title, Post{}); };
-    showNotice(game, Text::Error, Text::NetworkError, instead ? std::move(instead) : toTitle);
+    Callback toTitle = [&game] { game.gm.setView(ViewId::mode_title, Post{}); };
+    showNotice(game, Text::Error, Text::NetworkError, instead ? std::move(instead) : std::move(toTitle));
 }
 
 } // namespace pebpeb
