@@ -65,6 +65,7 @@ double eased(Ease ease, double time) {
     case Ease::OutCirc: return out(circular, time);
     case Ease::InOutCirc: return inOut(circular, time);
     case Ease::OutInCirc: return outIn(circular, time);
+    case Ease::InBounce: return out(bounce, time);
     case Ease::OutBounce: return bounce(time);
     case Ease::InBack: return back(time);
     }

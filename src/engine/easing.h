@@ -16,6 +16,7 @@ enum class Ease {
     OutCirc,
     InOutCirc,
     OutInCirc,
+    InBounce,
     OutBounce,
     /// Draws back a little before it sets off.
     InBack,
