@@ -63,6 +63,8 @@ public:
     int ALERT = 0;
     /// The button whose tap is being handled.
     Node tapPushFlag;
+    /// The heart exchange, while it is open.
+    Node heartMenuFlag;
     /// The diamond shop, until it is closed or a purchase is confirmed.
     Node inappMenuFlag;
 

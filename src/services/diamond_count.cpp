@@ -4,15 +4,27 @@
 #include "framework/display.h"
 
 namespace pebpeb {
+namespace {
+
+Node addDigits(Node count, std::int64_t diamonds) {
+    const Node digits = count.addGroup();
+    drawNumOld(digits, diamonds, {}, Align::Center, {"book", 12, 0.4});
+    return placeRight(shrinkToWidth(digits, 50), 36, 0);
+}
+
+} // namespace
 
 Node drawDiamondCount(Node parent, Point at, std::int64_t diamonds) {
     const Node count = parent.addGroup().at(at);
     setImage(count, "image/ui/diamond_frame.png").scaled(0.5);
-
-    const Node digits = count.addGroup();
-    drawNumOld(digits, diamonds, {}, Align::Center, {"book", 12, 0.4});
-    placeRight(shrinkToWidth(digits, 50), 36, 0);
+    addDigits(count, diamonds);
     return count;
+}
+
+void rollDiamondCount(Node count, std::int64_t diamonds) {
+    if (!count) return;
+    count.children().back().animate().to(200ms, {.y = -20, .alpha = 0}).thenRemove();
+    addDigits(count, diamonds).set({.y = 20, .alpha = 0}).animate().to(200ms, {.y = 0, .alpha = 1});
 }
 
 } // namespace pebpeb

@@ -4,11 +4,11 @@
 #include "framework/display.h"
 #include "framework/key_files.h"
 #include "framework/saves.h"
+#include "services/start_items.h"
 #include "views/mode_game/countdown.h"
 #include "views/mode_game/preload.h"
 #include "views/mode_game/results/results.h"
 #include "views/mode_game/round.h"
-#include "views/mode_game/rules/start_items.h"
 
 #include <utility>
 

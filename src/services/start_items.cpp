@@ -1,12 +1,13 @@
-#include "views/mode_game/rules/start_items.h"
+#include "services/start_items.h"
 
 #include "catalogue/custom_item_data.h"
 
-namespace pebpeb::mode_game {
+namespace pebpeb {
 
 StartItems takeStartItems(Customs& customs, std::int64_t& diamond) {
     StartItems taken;
-    for (int& slot : customs.itemset) {
+    for (std::size_t index = 0; index < customs.itemset.size(); ++index) {
+        int& slot = customs.itemset.at(index);
         const CustomItemData item = getCustomItemData(slot);
         if (!item.caseNo) continue;
 
@@ -19,8 +20,9 @@ StartItems takeStartItems(Customs& customs, std::int64_t& diamond) {
             taken.paid = true;
         }
         taken.things.push_back(*item.caseNo);
+        taken.slots.push_back(index);
     }
     return taken;
 }
 
-} // namespace pebpeb::mode_game
+} // namespace pebpeb

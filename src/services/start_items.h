@@ -5,11 +5,13 @@
 
 #include <vector>
 
-namespace pebpeb::mode_game {
+namespace pebpeb {
 
 struct StartItems {
     /// What drops into the container as the round begins.
     std::vector<SpawnCode> things;
+    /// The slots that they come from, counted from 0.
+    std::vector<std::size_t> slots;
     /// Whether the balance and the slots have changed.
     bool paid = false;
 };
@@ -18,4 +20,4 @@ struct StartItems {
 /// when the diamonds do not suffice.
 StartItems takeStartItems(Customs& customs, std::int64_t& diamond);
 
-} // namespace pebpeb::mode_game
+} // namespace pebpeb

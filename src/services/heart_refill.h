@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/node.h"
+
+namespace pebpeb {
+
+class Game;
+
+/// Reads the server's clock and the player's row afresh, adds the hearts that are due by them, and saves. It starts
+/// the loading indicator, and ends in `onRecovered` or in the network-error alert.
+///
+/// It is given up when `owner` goes. That loses nothing: until the hearts are added they stay due.
+void requestRefill(Game& game, Node owner, Callback onRecovered);
+
+} // namespace pebpeb

@@ -1,0 +1,50 @@
+#include "views/mode_home/account.h"
+
+#include "framework/game.h"
+#include "framework/key_files.h"
+#include "framework/saves.h"
+
+namespace pebpeb::mode_home {
+
+void loadAccount(Game& game, OnAnswer onAnswer) {
+    const wire::WhereText filter =
+        game.AID == 0 ? wire::where("oudid", installId(game.platform)) : wire::where("id", game.AID);
+    loadDB(game, {.table = wire::Table::masters, .where = filter}, std::move(onAnswer));
+}
+
+bool adoptAccount(Game& game, const BackendAnswer& answer) {
+    std::optional<Account> account = answer.record<Account>();
+    if (!account) return false;
+    game.AID = account->id;
+    // A late answer must not undo the scores that were posted since.
+    if (!game.MASTERS) game.MASTERS = std::move(account);
+    return true;
+}
+
+void refreshProfile(Game& game) {
+    Player& player = game.PLAYERS.value();
+    const Device& device = game.platform.device;
+    const bool neverSaved = player.modified == 0;
+
+    std::vector<PlayerColumn> changed;
+    if (neverSaved || player.device != game.setting.caseNum) {
+        player.device = game.setting.caseNum;
+        changed.push_back(PlayerColumn::device);
+    }
+    if (neverSaved || player.ui != device.uiLanguage) {
+        player.ui = device.uiLanguage;
+        player.country = device.country;
+        changed.insert(changed.end(), {PlayerColumn::ui, PlayerColumn::country});
+    }
+    if (neverSaved || player.ver != game.setting.AppVersion) {
+        player.ver = game.setting.AppVersion;
+        changed.push_back(PlayerColumn::ver);
+    }
+    if (changed.empty()) return;
+
+    savePlayer(game, changed, [&game](const BackendAnswer& answer) {
+        if (answer.inserted() || answer.updated()) game.PLAYERS.value().modified = game.TimeMaster;
+    });
+}
+
+} // namespace pebpeb::mode_home

@@ -1,0 +1,30 @@
+#include "views/mode_home/main_buttons.h"
+
+#include "framework/display.h"
+#include "framework/game.h"
+#include "views/mode_home/menu_parts.h"
+
+namespace pebpeb::mode_home {
+
+void addMainButtons(Game& game, Node buttonGroup, const MainButtonsListener& listener) {
+    const int slv = getSLV(game.MISSIONS.value());
+    const auto add = [&](const std::string& name, Point at, double scale, bool active, Callback action) {
+        const Node button = setImage(buttonGroup, "image/ui/" + name + ".png").at(at).scaled(scale);
+        if (active) {
+            makeLively(game, button, std::move(action));
+        } else {
+            breathe(button.setColor(colors::disabled));
+        }
+    };
+    const auto toView = [&](ViewId view) { return std::bind_front(listener.onSideView, view); };
+
+    add("home_mission", {72, 350}, 0.5, slv > 0, toView(ViewId::mode_mission));
+    add("home_custom", {160, 350}, 0.5, slv > 0, toView(ViewId::mode_custom));
+    add("home_friend", {248, 350}, 0.5, slv > 0, toView(ViewId::mode_friend));
+    if (slv >= slvList.back()) add("home_ranking", {285, 270}, 0.4, true, toView(ViewId::mode_ranking));
+    add("home_community", {35, 270}, 0.4, slv > 0, listener.onCommunity);
+    add("button_setting", {32, 104}, 0.5, true, listener.onSettings);
+    add("home_play", {160, 264}, 0.5, true, listener.onPlay);
+}
+
+} // namespace pebpeb::mode_home

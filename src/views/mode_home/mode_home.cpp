@@ -1,0 +1,197 @@
+#include "views/mode_home/mode_home.h"
+
+#include "catalogue/mission_data.h"
+#include "framework/display.h"
+#include "framework/game.h"
+#include "framework/key_files.h"
+#include "services/heart_bar.h"
+#include "services/heart_exchange.h"
+#include "services/hearts.h"
+#include "services/purchase_credit.h"
+#include "services/request_mark.h"
+#include "views/mode_home/game_start.h"
+#include "views/mode_home/login_bonus.h"
+#include "views/mode_home/main_buttons.h"
+#include "views/mode_home/name_registration.h"
+#include "views/mode_home/play_menu.h"
+#include "views/mode_home/start_menu.h"
+#include "views/mode_home/start_up.h"
+
+#include <utility>
+
+namespace pebpeb {
+
+using namespace mode_home;
+
+void ModeHome::init(const Post& post) {
+    game.bgm.switchTo(music::home);
+    layers_.bgGroup.addRect(screen, colors::white);
+    addBackground(layers_.bgGroup, "image/screen/home_bg.png");
+
+    rank_ = post.play;
+    mode_ = Mode::WaitingForRecords;
+    hasRecords(game) ? game.loading.stopFunc() : game.loading.playFunc();
+
+    const auto takePresents = [this](std::int64_t count) {
+        presents_ = count;
+        presentIconFunc();
+    };
+    startUp(game, gameGroup, {.onNewUser = [this] { registerName(); }, .onPresents = takePresents});
+}
+
+void ModeHome::play() {
+    if (departure_ && game.gm.setView(departure_->view, departure_->post)) departure_.reset();
+    switch (mode_) {
+    case Mode::Idle: return;
+    case Mode::WaitingForRecords: return waitForRecords();
+    case Mode::Build: return build();
+    case Mode::MainScreen: return coopSendQtyDraw();
+    }
+}
+
+void ModeHome::final() {
+    mode_ = Mode::Idle;
+    game.engine.cancelAllTransitions();
+    // A round takes the indicator over. Whatever else it was waiting for ends with the hub.
+    gameStartFlag_ ? game.loading.playFunc() : game.loading.stopFunc();
+}
+
+void ModeHome::waitForRecords() {
+    if (!hasRecords(game)) return;
+    mode_ = Mode::Idle;
+    // A purchase that was cut off must be settled before the log-in bonus or anything else touches the balance.
+    finishOpenCredit(game, whileOpen([this] { mode_ = Mode::Build; }));
+}
+
+void ModeHome::registerName() {
+    openNameRegistration(game, layers_.textGroup, [this] { leaveFor(ViewId::mode_home); });
+}
+
+void ModeHome::leaveFor(ViewId view, const Post& post) {
+    mode_ = Mode::Idle;
+    // The hub's own fade-in refuses a change of views, and a quick tap or answer comes before its end.
+    if (!game.gm.setView(view, post)) departure_ = {view, post};
+}
+
+// The main screen.
+
+void ModeHome::build() {
+    mode_ = Mode::MainScreen;
+    resetView({layers_.buttonGroup, layers_.popGroup, layers_.frontGroup});
+    layers_.buttonGroup.setVisible(true);
+    game.loading.playFunc();
+
+    addHeartBar();
+    addButtons();
+    if (rank_) showPlayMenu();
+    presentIconFunc();
+    greet();
+    if (game.isSimulator) dataSaveSys(game.platform, "makeMissionData", getMissionData(missionListing).text);
+}
+
+void ModeHome::rebuild() {
+    if (mode_ == Mode::MainScreen && !gameStartFlag_) mode_ = Mode::Build;
+}
+
+void ModeHome::addHeartBar() {
+    firstFlag_ = false;
+    heartBar_ = heartView(game, layers_.frontGroup.addGroup(),
+                          {.heartTradeGroup = layers_.heartTradeGroup,
+                           .onPlus = [this] { openHeartExchange(); },
+                           .onRecovered = [this] { game.loading.stopFunc(); },
+                           .onIdle = [this] { onIdleTick(); }});
+}
+
+void ModeHome::addButtons() {
+    const auto onPlay = [this] {
+        game.sound.play(se::crick);
+        showPlayMenu();
+    };
+    addMainButtons(game, layers_.buttonGroup,
+                   {.onSideView = [this](ViewId view) { visit(view); },
+                    .onCommunity = [] {},
+                    .onSettings = [] {},
+                    .onPlay = onPlay});
+}
+
+void ModeHome::greet() {
+    const auto afterBonus = [this] {
+        loginBonusFlag_ = false;
+        makeStory(HubTip::proficiency);
+    };
+    loginBonusFlag_ = loginBonus(game, layers_.storyGroup, afterBonus);
+
+    const bool beginner = getSLV(game.MISSIONS.value()) < slvList[1] && game.PLAYERS.value().diamond == 0;
+    if (!loginBonusFlag_ && beginner) makeStory(HubTip::welcome);
+}
+
+void ModeHome::onIdleTick() {
+    if (gameStartFlag_) return;
+    if (!std::exchange(firstFlag_, true)) game.loading.stopFunc();
+    if (!loginBonusFlag_ && !hasHeart(game.PLAYERS.value())) makeStory(HubTip::noHearts);
+}
+
+void ModeHome::makeStory(HubTip tip) {
+    tips_.makeStory(tipOf(tip));
+}
+
+// Badges.
+
+void ModeHome::presentIconFunc() {}
+
+void ModeHome::coopSendQtyDraw() {
+    if (game.COOP_SEND_ALERT <= 0 || markFriendSend_) return;
+    markFriendSend_ = addRequestMark(layers_.buttonGroup, {280, 320}, {.onTheWay = 30, .top = 40});
+}
+
+// Where the buttons lead.
+
+void ModeHome::openHeartExchange() {
+    if (mode_ != Mode::Idle) heartMenu(game, layers_.heartTradeGroup, [this] { rebuild(); });
+}
+
+void ModeHome::visit(ViewId view, const Post& post) {
+    game.sound.play(se::button);
+    leaveFor(view, post);
+}
+
+void ModeHome::showPlayMenu() {
+    allDelete(layers_.popGroup);
+    const bool canPlay = hasHeart(game.PLAYERS.value());
+    layers_.buttonGroup.setVisible(!canPlay);
+    if (!canPlay) return openHeartExchange();
+
+    const int slv = getSLV(game.MISSIONS.value());
+    if (slv >= slvList[1]) makeStory(slv < slvList[2] ? HubTip::level2Open : HubTip::level3Open);
+
+    if (const std::optional<int> level = std::exchange(rank_, {})) return showStartMenu(*level);
+    openPlayMenu(game, layers_.popGroup,
+                 {.onLevel = [this](int level) { showStartMenu(level); }, .onBack = [this] { closePlayMenu(); }});
+}
+
+void ModeHome::closePlayMenu() {
+    allDelete(layers_.popGroup);
+    layers_.buttonGroup.setVisible(true);
+}
+
+void ModeHome::showStartMenu(int level) {
+    const auto enterAgain = [this, level] {
+        // That would cost the heart of a round that is starting.
+        if (!gameStartFlag_) leaveFor(ViewId::mode_home, {.play = level});
+    };
+    allDelete(layers_.popGroup);
+    openStartMenu(
+        game, layers_, level,
+        {.onStart = [this, level](Point button) { startGame(level, button); },
+         .onItemShop = [this, level] { visit(ViewId::mode_custom, {.tab = CustomKind::item, .back = level}); },
+         .onMissionsChanged = enterAgain,
+         .onBack = [this] { showPlayMenu(); }});
+}
+
+void ModeHome::startGame(int level, Point startButton) {
+    if (std::exchange(gameStartFlag_, true)) return;
+    gamePlayFunc(game, layers_.noTouchGroup, heartBar_, startButton,
+                 [this, level] { leaveFor(ViewId::mode_game, {.rank = level}); });
+}
+
+} // namespace pebpeb
