@@ -1,5 +1,4 @@
 #include "services/diamond_shop.h"
-#include "services/purchase_credit.h"
 #include "support/phone.h"
 
 #include <gmock/gmock.h>
@@ -25,19 +24,9 @@ PhoneOptions on(TargetStore store) {
 /// A player with 40 diamonds in the hub, who has given consent for good.
 class Buyer : public Phone {
 public:
-    explicit Buyer(PhoneOptions options = {}) : Phone(account().diamonds(40), std::move(options)) {
+    explicit Buyer(PhoneOptions options = {}) : Phone(account().proficiency(1).diamonds(40), std::move(options)) {
         documents.files["paymentCheck1"] = "OK";
-        toHub();
-    }
-
-    void toHub() {
         openHub();
-        if (!game().PLAYERS) {
-            game().PLAYERS = storedPlayer();
-            game().AID = game().PLAYERS->id;
-        } // TEMP
-        finishOpenCredit(game(), [] {});
-        settle(); // TEMP
     }
 
     void openShop() {
@@ -53,6 +42,10 @@ public:
     /// Presses the sheet's buy button, without waiting for what follows.
     void startBuying(int pack) {
         tap("button_buy", pack);
+        pressSecondButton();
+    }
+
+    void pressSecondButton() {
         press(desktop::ControlKey::Tab);
         press(desktop::ControlKey::Enter);
     }
@@ -132,7 +125,7 @@ void comeBackTwice(Buyer& phone) {
     phone.network.heal();
     for (int run = 0; run < 2; ++run) {
         if (run > 0) phone.restart();
-        phone.toHub();
+        phone.openHub();
         phone.readAlerts();
         phone.openShop();
         phone.readAlerts();
@@ -194,11 +187,31 @@ TEST_P(EveryStore, CreditsOnceWhenThePlayerGivesUpWaiting) {
         phone.network.spoil("save&table@" + table, Fate::slow(20 * framesPerSecond));
         phone.startBuying(2);
         phone.waitUntil([&] { return phone.alert() && phone.alert()->message == phone.game().text(Text::Busy); });
-        phone.answerAlert(1);
-        EXPECT_EQ(phone.view(), ViewId::mode_title);
-        phone.readAlerts();
+        phone.pressSecondButton();
+        phone.waitUntil([&] { return phone.view() == ViewId::mode_title; }, 1s);
+        // Back in the hub while the first answer is still on its way.
+        phone.network.heal();
+        phone.enter(ViewId::mode_home);
+        EXPECT_EQ(phone.readAlerts().size(), table == "players" ? 1U : 0U);
+        phone.enter(ViewId::mode_title);
         comeBackTwice(phone);
         EXPECT_THAT(phone.ledger(), ElementsAre("600|640|1"));
+    }
+}
+
+TEST(Purchase, ThatWasCutOffIsFinishedBeforeTheNextDaysBonus) {
+    for (const Fate& fate : {Fate::dropped(), Fate::answerLost()}) {
+        Buyer phone;
+        phone.openShop();
+        phone.network.spoil("save&table@players", fate);
+        phone.buy(2);
+        phone.network.heal();
+        phone.world().pass(24h);
+        phone.restart();
+        phone.openHub();
+        EXPECT_THAT(phone.readAlerts(), ElementsAre(phone.bought(600)));
+        phone.wait(5s);
+        EXPECT_THAT(phone.ledger(), ElementsAre("600|640|1", "10|650|8"));
     }
 }
 
@@ -341,7 +354,7 @@ TEST(Consent, IsAskedUntilThePlayerDeclinesToSeeItAgain) {
     phone.answerAlert(no);
     EXPECT_EQ(phone.view(), ViewId::mode_title);
 
-    phone.toHub();
+    phone.openHub();
     for (const int again : {yes, no}) {
         phone.openShop();
         EXPECT_EQ(phone.alert().value().message, phone.game().text(Text::ConsentQuestion));

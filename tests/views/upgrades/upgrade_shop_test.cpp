@@ -1,4 +1,4 @@
-#include "support/phone.h"
+#include "support/round_player.h"
 #include "views/mode_custom/entry.h"
 
 #include <gmock/gmock.h>
@@ -22,11 +22,6 @@ public:
     explicit Shopper(const AccountSeed& seed, PhoneOptions options = {}) : Phone(seed, std::move(options)) {
         documents.files["paymentCheck1"] = "OK";
         openHub();
-        game().MASTERS = storedAccount();
-        game().AID = game().MASTERS->id;
-        game().PLAYERS = storedPlayer();
-        game().CUSTOMS = storedCustoms();
-        game().MISSIONS = storedMissions(); // TEMP
         enter(ViewId::mode_custom);
     }
 
@@ -158,6 +153,39 @@ TEST(UpgradeShop, SellsTheNextSlotWhicheverIsTappedAndFillsThemWithOneItem) {
     EXPECT_THAT(phone.ledger(), ElementsAre("0|1599|5", "-100|1499|4", "-500|999|4", "100|1099|1", "-1000|99|4"));
     EXPECT_EQ(phone.storedCustoms().itemlv, 3);
     EXPECT_THAT(phone.storedCustoms().itemset, ElementsAre(item, item, item));
+}
+
+TEST(UpgradeShop, WhatIsBoughtAndSetChangesTheNextRound) {
+    Shopper phone{account().proficiency(8).diamonds(200).owning({.itemlv = 2})};
+    for (int levels = 0; levels < 3; ++levels) {
+        phone.tapUp(1);
+        phone.confirm();
+    }
+    phone.tapIcon(1);
+    phone.leave();
+    phone.restart();
+    phone.openHub();
+    phone.enter(ViewId::mode_home, {.play = 2});
+    phone.wait(2s);
+
+    phone.tap("custom_item");
+    phone.settle();
+    phone.tapUp(1);
+    phone.confirm();
+    phone.tapIcon(1);
+    phone.tapIcon(1);
+    phone.leave();
+    phone.wait(2s);
+    EXPECT_EQ(phone.findAll("custom/i7").size(), 2U) << "the start menu is open again";
+    phone.screenshot("shop_back_in_start_menu");
+
+    phone.tap("button_start");
+    RoundPlayer player{phone};
+    phone.waitUntil([&] { return phone.view() == ViewId::mode_game; });
+    player.awaitStart();
+    EXPECT_THAT(phone.numbers("book"), Contains("63"));
+    EXPECT_GE(std::ranges::count(player.things(), stoneCode, codeOf), 2);
+    EXPECT_EQ(phone.storedPlayer().diamond, 200 - (10 + 15 + 20) - 2 * 10);
 }
 
 TEST(UpgradeShop, KeepsTheListInPlaceUntilTheTabChanges) {
