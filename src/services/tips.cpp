@@ -31,7 +31,8 @@ bool Tips::makeStory(Tip tip, Callback onClosed) {
     tip_ = std::move(tip);
     onClosed_ = std::move(onClosed);
     page_ = 0;
-    layer_ = storyGroup_.set({.alpha = 1}).addGroup();
+    // A touch that the OK button holds passes the cover by, and must still not reach the view.
+    layer_ = storyGroup_.set({.alpha = 1}).addGroup().swallowInput();
     // Not quite clear, so that it takes input from the first frame.
     addCover(layer_, 130).set({.alpha = 0.01}).animate().to(fadeTime, {.alpha = 1}).then([this] { showFirstPage(); });
     return true;
