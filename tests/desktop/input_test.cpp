@@ -148,6 +148,14 @@ TEST_F(InputTest, AFieldIsEditedByWholeCharactersAndKeepsItsKeysFromTheGame) {
                                    Pair(Editing::Submitted, "博ぶ"), Pair(Editing::Ended, "博ぶ")));
 }
 
+TEST_F(InputTest, AFieldMakesRoomForACompositionWhoseCaretStaysAtItsStart) {
+    openField({.text = "中华人民共和国中华人民"});
+    compose("zhang san feng");
+    const Rect caret = dialogs.activeField()->caretOnScreen();
+    EXPECT_LT(caret.right() + metrics.font().widthOf(U"zhang san feng", 16), 270);
+    EXPECT_EQ(caret.bottom(), 192) << "the candidates open below the field";
+}
+
 TEST_F(InputTest, ANumberFieldTakesOnlyDigitsKeepsItsCaretInViewAndEndsWithItsNode) {
     const Node field = openField({.keyboard = Keyboard::Number});
     type("1a２\n-3");

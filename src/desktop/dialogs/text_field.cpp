@@ -87,6 +87,12 @@ std::string TextField::text() const {
     return toUtf8(text_);
 }
 
+Rect TextField::caretOnScreen() const {
+    const Rect mark = caretMark_.boundsOnScreen();
+    const Rect frame = group_.toScreen().apply(options_.frame);
+    return {mark.left, frame.top, mark.width, frame.height};
+}
+
 void TextField::erase(std::size_t at) {
     if (at >= text_.size()) return;
     text_.erase(at, 1);
@@ -121,6 +127,8 @@ void TextField::show() {
     caretMark_.animate().loop().wait(blink).set({.alpha = 0}).wait(blink).set({.alpha = 1});
 
     scrolled_ = std::min(scrolled_, std::max(letters_.width() - opening_.width, 0.0));
+    // Some input methods hold their caret at the start while the composition grows.
+    scrolled_ = std::max(scrolled_, edgeAt(caret_) + composedWidth - opening_.width);
     scrolled_ = std::max(std::min(scrolled_, caretX), caretX - opening_.width);
     line_.at(opening_.left - scrolled_, opening_.centre().y);
 }

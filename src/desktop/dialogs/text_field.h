@@ -24,7 +24,8 @@ public:
 
     std::string text() const;
     bool composing() const { return !composition_.empty(); }
-    Rect caretOnScreen() const { return caretMark_.boundsOnScreen(); }
+    /// As tall as the field, so that an input method's candidates, which keep clear of it, hide nothing.
+    Rect caretOnScreen() const;
 
 private:
     void erase(std::size_t at);
