@@ -1,6 +1,7 @@
 #include "views/mode_home/mode_home.h"
 
 #include "catalogue/mission_data.h"
+#include "framework/console.h"
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/key_files.h"
@@ -22,6 +23,16 @@
 namespace pebpeb {
 
 using namespace mode_home;
+
+namespace {
+
+/// Lets a designer read what the mission rule makes.
+void listMissions(const Platform& platform) {
+    dataSaveSys(platform, "makeMissionData", getMissionData(missionListing).text);
+    print(platform, "totalReward\t" + std::to_string(totalMissionReward()));
+}
+
+} // namespace
 
 void ModeHome::init(const Post& post) {
     game.bgm.switchTo(music::home);
@@ -86,7 +97,7 @@ void ModeHome::build() {
     if (rank_) showPlayMenu();
     presentIconFunc();
     greet();
-    if (game.isSimulator) dataSaveSys(game.platform, "makeMissionData", getMissionData(missionListing).text);
+    if (game.isSimulator) listMissions(game.platform);
 }
 
 void ModeHome::rebuild() {

@@ -222,6 +222,7 @@ TEST(Simulator, RegistersWithoutTypingAndListsTheMissions) {
     phone.answerAlert();
     EXPECT_EQ(phone.storedAccount().name, "name");
     EXPECT_THAT(phone.documents.files["makeMissionData"], HasSubstr("249"));
+    EXPECT_THAT(phone.system.console, testing::Contains("totalReward\t7900"));
 }
 
 } // namespace
