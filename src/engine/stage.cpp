@@ -50,7 +50,8 @@ void findLeaves(const NodeData& node, Point inParent, std::vector<const NodeData
 } // namespace
 
 Stage::Stage(Metrics& metrics)
-    : metrics_(metrics), top_(make(nullptr, NodeData::Group{})), root_(top_.addGroup()), overlay_(top_.addGroup()) {}
+    : metrics_(metrics), top_(make(nullptr, NodeData::Group{})), root_(top_.addGroup()),
+      overlay_(top_.addGroup().clipTo(screen)) {}
 
 Stage::~Stage() {
     clear();

@@ -37,7 +37,7 @@ protected:
     Renderer renderer{target.get(), ownMetrics};
 };
 
-TEST_F(DrawingTest, NothingIsPaintedOutsideTheScreenOrAClip) {
+TEST_F(DrawingTest, TheMarginsArePaintedButNothingOutsideAClip) {
     const Rect everywhere{-500, -500, 2000, 2000};
     scene.root().addRect(everywhere, {});
     const Node clipped = scene.root().addGroup().clipTo({10, 10, 50, 50});
@@ -45,8 +45,8 @@ TEST_F(DrawingTest, NothingIsPaintedOutsideTheScreenOrAClip) {
     clipped.addGroup().clipTo({200, 200, 50, 50}).addRect(everywhere, {0, 0, 255}).set({.rotation = 10});
     draw();
 
-    const std::tuple<int, int, Uint32> pixels[] = {{-1, 9, black}, {0, 9, white},   {319, 9, white}, {320, 9, black},
-                                                   {50, 50, red},  {30, 30, white}, {70, 70, white}, {220, 220, white}};
+    const std::tuple<int, int, Uint32> pixels[] = {{-100, 9, white}, {419, 9, white}, {50, 50, red},
+                                                   {30, 30, white},  {70, 70, white}, {220, 220, white}};
     for (const auto& [x, y, color] : pixels) EXPECT_EQ(colorAt(x, y), color) << x << ", " << y;
 }
 

@@ -15,6 +15,8 @@ namespace {
 constexpr std::int64_t pictureBudget = 64 << 20;
 constexpr std::int64_t letteringBudget = 12 << 20;
 constexpr double negligible = 1e-6;
+/// The screen with the margins that the game covers with its frame.
+constexpr Rect framedScreen{-480, -240, 1280, 960};
 
 double widthScale(const Transform& map) {
     return std::hypot(map.a, map.b);
@@ -90,7 +92,9 @@ void Renderer::draw(const Engine& engine, const Transform& toPixels, Node top) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
 
     toPixels_ = toPixels;
-    clips_ = {snapped(toPixels.apply(screen))};
+    SDL_Rect canvas{};
+    SDL_RenderGetViewport(target_, &canvas);
+    clips_ = {overlap(snapped(toPixels.apply(framedScreen)), {0, 0, 1.0 * canvas.w, 1.0 * canvas.h})};
     applyClip();
     engine.paint(*this, top);
     SDL_RenderSetClipRect(target_, nullptr);

@@ -15,7 +15,7 @@ class Renderer : private Painter {
 public:
     Renderer(SDL_Renderer* target, AssetMetrics& metrics);
 
-    /// Draws `top`, or everything, on black. `toPixels` places the virtual screen, outside which all stays black.
+    /// Draws `top`, or everything, on black. `toPixels` places the virtual screen. Beyond its frame all stays black.
     void draw(const Engine& engine, const Transform& toPixels, Node top = {});
 
     void preload(const std::string& path) { pictureTexture(path); }
