@@ -31,6 +31,20 @@ void set(Values& values, Value value) {
     values.push_back(std::move(value));
 }
 
+/// A receiver who takes the hearts that a load showed sends minus their number, with the `modified` that it showed.
+/// Gives how many are left then, or nothing for any other save.
+std::optional<std::int64_t> leftAfterTaking(const Row& stored, const Values& values) {
+    const std::optional<std::int64_t> change = sentNumber(values, "qty");
+    const std::optional<std::int64_t> seenAt = sentNumber(values, "modified");
+    if (values.size() != 2 || !change || *change >= 0 || !seenAt || seenAt > stored.number("modified")) {
+        return std::nullopt;
+    }
+    // A gift that came later stays, however often the taking is resent.
+    const std::int64_t waiting = std::max<std::int64_t>(stored.number("qty").value(), 0);
+    const std::int64_t unseen = seenAt < stored.number("modified") ? 1 : 0;
+    return std::max(waiting + *change, std::min(waiting, unseen));
+}
+
 /// One save on its way into its table.
 class Saving {
 public:
@@ -112,6 +126,10 @@ private:
     static bool settlePresent(const Row& stored, Values& values) {
         const bool taking = values.size() == 1 && sentNumber(values, "qty") == 0;
         if (taking) return true;
+        if (const std::optional<std::int64_t> left = leftAfterTaking(stored, values)) {
+            values = {{"qty", *left}};
+            return true;
+        }
         refuseOperatorsPresent(stored.number("eid"));
         refuseOperatorsPresent(sentNumber(values, "eid"));
 

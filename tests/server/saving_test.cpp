@@ -109,6 +109,11 @@ TEST(Saving, EachGiftAddsOneHeartToWhatIsStored) {
         {"a gift with a stale count", 1, {{"qty", 3}, {"modified", 300}}, "UPDATE", "1|300"},
         {"an overtaken gift", 1, {{"qty", 9}, {"modified", 250}}, "UPDATE", "1|300"},
         {"a count without a time", 1, {{"qty", 4}}, "UPDATE", "4|300"},
+        {"a gift after the receiver has seen those four", 1, {{"qty", 5}, {"modified", 400}}, "UPDATE", "5|400"},
+        {"the receiver takes the four", 1, {{"qty", -4}, {"modified", 300}}, "UPDATE", "1|400"},
+        {"a resend of that taking", 1, {{"qty", -4}, {"modified", 300}}, "UPDATE", "1|400"},
+        {"the receiver takes the last", 1, {{"qty", -1}, {"modified", 400}}, "UPDATE", "0|400"},
+        {"a very late resend", 1, {{"qty", -4}, {"modified", 300}}, "UPDATE", "0|400"},
     };
     BackEnd backEnd;
     for (const auto& [what, id, values, answer, stored] : steps) {
@@ -125,6 +130,8 @@ TEST(Saving, TheOperatorsMayGiveManyPresentsAndThePlayerTakesEach) {
 
     EXPECT_EQ(backEnd.save(presents, 2, {{"qty", 0}}), "UPDATE");
     EXPECT_EQ(backEnd.columns(inbox, {"qty"}), "5");
+    EXPECT_EQ(backEnd.save(presents, 1, {{"qty", -5}, {"modified", 100}}), "UPDATE");
+    EXPECT_EQ(backEnd.sql("SELECT qty FROM presents"), "0 0");
 }
 
 } // namespace
