@@ -13,6 +13,8 @@ namespace colors {
 inline constexpr Color white{255, 255, 255};
 /// The tint of what cannot be used at present.
 inline constexpr Color disabled{150, 150, 150};
+/// A darker tint, for a button that must not be taken for one that is lit.
+inline constexpr Color dimmed{100, 100, 100};
 /// What the guide says.
 inline constexpr Color speech{220, 0, 0};
 /// Ordinary text on a panel.

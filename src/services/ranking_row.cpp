@@ -2,6 +2,7 @@
 
 #include "framework/digits.h"
 #include "services/player_name.h"
+#include "services/side_list.h"
 
 namespace pebpeb {
 namespace {
@@ -27,7 +28,7 @@ Node drawRankingRow(Node list, int index, const RankingRow& row, double nameLeft
     const Node plate = setImage(group, plateOf(row)).scaled(0.5);
     if (row.rank && !row.hasMedal()) drawRankDigits(group, *row.rank);
     drawNameAndScore(group, row, nameLeft);
-    return group.at(218, (index + 0.5) * plate.shownHeight());
+    return group.at(sideListX, (index + 0.5) * plate.shownHeight());
 }
 
 void drawRankDigits(Node group, std::int64_t rank) {

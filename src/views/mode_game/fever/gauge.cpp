@@ -48,7 +48,7 @@ void FeverGauge::lightButton() {
 
 void FeverGauge::dimButton() {
     wobble_.cancel();
-    feverButton_.setColor({100, 100, 100}).set({.rotation = 10});
+    feverButton_.setColor(colors::dimmed).set({.rotation = 10});
 }
 
 double FeverGauge::feverPoint() const {

@@ -1,0 +1,43 @@
+#include "services/social_records.h"
+
+namespace pebpeb {
+
+std::optional<Link> Link::from(const wire::Row& row) {
+    const auto id = readNumber(row, "id");
+    const auto ida = readNumber(row, "ida");
+    const auto idb = readNumber(row, "idb");
+    const auto state = readNumber(row, "case");
+    const auto send = readNumber(row, "send");
+    if (!id || !ida || !idb || !state || !send) return std::nullopt;
+    return Link{*id, *ida, *idb,
+                state == 0   ? LinkCase::Pending
+                : state == 1 ? LinkCase::Friends
+                             : LinkCase::Ended,
+                *send};
+}
+
+wire::Load linksWhere(wire::WhereText where) {
+    return {.table = wire::Table::coops,
+            .type = wire::LoadType::all,
+            .where = std::move(where),
+            .limit = mostFriends,
+            .order = wire::descending("id")};
+}
+
+std::vector<AccountId> othersIn(const std::vector<Link>& links, AccountId player) {
+    std::vector<AccountId> others;
+    for (const Link& link : links) others.push_back(link.otherThan(player));
+    return others;
+}
+
+std::optional<Present> Present::from(const wire::Row& row) {
+    const auto id = readNumber(row, "id");
+    const auto mid = readNumber(row, "mid");
+    const auto eid = readNumber(row, "eid");
+    const auto qty = readNumber(row, "qty");
+    const auto modified = readNumber(row, "modified");
+    if (!id || !mid || !eid || !qty || !modified) return std::nullopt;
+    return Present{id, *mid, *eid, *qty, *modified};
+}
+
+} // namespace pebpeb
