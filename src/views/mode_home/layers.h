@@ -15,11 +15,10 @@ struct Layers {
     Node popGroup = gameGroup.addGroup();
     /// The heart bar.
     Node frontGroup = gameGroup.addGroup();
-    /// Dialogs, and the window of the presents.
+    /// Dialogs.
     Node textGroup = gameGroup.addGroup();
-    /// The list of presents, and what stands in front of it.
+    /// The inbox of presents.
     Node messageGroup = gameGroup.addGroup();
-    Node messageFrontGroup = gameGroup.addGroup();
     /// Tips and the board of the log-in bonus.
     Node storyGroup = gameGroup.addGroup();
     Node heartTradeGroup = gameGroup.addGroup();

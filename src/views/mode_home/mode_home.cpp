@@ -15,6 +15,7 @@
 #include "views/mode_home/main_buttons.h"
 #include "views/mode_home/name_registration.h"
 #include "views/mode_home/play_menu.h"
+#include "views/mode_home/presents_inbox.h"
 #include "views/mode_home/start_menu.h"
 #include "views/mode_home/start_up.h"
 
@@ -148,7 +149,10 @@ void ModeHome::makeStory(HubTip tip) {
 
 // Badges.
 
-void ModeHome::presentIconFunc() {}
+void ModeHome::presentIconFunc() {
+    if (mode_ != Mode::MainScreen || presents_ <= 0 || presentsIcon_) return;
+    presentsIcon_ = addPresentsIcon(game, layers_.buttonGroup, [this] { openInbox(); });
+}
 
 void ModeHome::coopSendQtyDraw() {
     if (game.COOP_SEND_ALERT <= 0 || markFriendSend_) return;
@@ -159,6 +163,14 @@ void ModeHome::coopSendQtyDraw() {
 
 void ModeHome::openHeartExchange() {
     if (mode_ != Mode::Idle) heartMenu(game, layers_.heartTradeGroup, [this] { rebuild(); });
+}
+
+void ModeHome::openInbox() {
+    const Node inbox = layers_.messageGroup.addGroup();
+    inbox.own<PresentsInbox>(game, inbox, [this](bool allGet) {
+        if (allGet) presents_ = 0;
+        rebuild();
+    });
 }
 
 void ModeHome::visit(ViewId view, const Post& post) {

@@ -42,6 +42,7 @@ private:
     void coopSendQtyDraw();
 
     void openHeartExchange();
+    void openInbox();
     void visit(ViewId view, const Post& post = {});
     void showPlayMenu();
     void closePlayMenu();
@@ -59,6 +60,7 @@ private:
     std::optional<int> rank_;
     /// How many presents wait.
     std::int64_t presents_ = 0;
+    Node presentsIcon_;
     Node markFriendSend_;
 
     bool gameStartFlag_ = false;
