@@ -65,6 +65,8 @@ public:
     Node tapPushFlag;
     /// The heart exchange, while it is open.
     Node heartMenuFlag;
+    /// Sends of the `missions` row, oldest first. The first is under way and the others wait for its answer.
+    std::vector<Callback> missionSaves;
     /// The diamond shop, until it is closed or a purchase is confirmed.
     Node inappMenuFlag;
 

@@ -12,6 +12,7 @@ enum class MissionsColumn { data, next };
 
 void savePlayer(Game& game, const std::vector<PlayerColumn>& columns, OnAnswer onAnswer);
 void saveCustoms(Game& game, const std::vector<CustomsColumn>& columns, OnAnswer onAnswer);
+/// Waits for the answers to earlier ones, since a late resend of theirs would open a cleared mission again.
 void saveMissions(Game& game, const std::vector<MissionsColumn>& columns, OnAnswer onAnswer);
 
 /// Which answers count as saved.
