@@ -15,4 +15,8 @@ inline constexpr SpawnCode candyCode = -3;
 inline constexpr SpawnCode metalCode = -4;
 inline constexpr SpawnCode medicineCode = -5;
 
+inline std::string foodPicture(SpawnCode food) {
+    return "image/food/" + std::to_string(-food) + ".png";
+}
+
 } // namespace pebpeb

@@ -20,7 +20,7 @@ void offerDiamonds(Game& game, Node window, const PriceOffer& offer) {
 } // namespace
 
 Node openPriceWindow(Game& game, Node parent, const PriceOffer& offer) {
-    game.sound.play(se::crick);
+    game.sound.play(offer.sound);
     const Node window = parent.addGroup();
     addCover(window, 150);
     setImage(window, "image/ui/window_shop_pop.png").at(160, 200).scaled(0.5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/node.h"
+#include "framework/sounds.h"
 
 namespace pebpeb {
 
@@ -11,6 +12,8 @@ struct PriceOffer {
     int price = 0;
     /// The height of the line that holds the price and the OK button.
     double y = 0;
+    /// Played as the window opens.
+    std::string_view sound = se::crick;
     Callback onAccepted;
     /// A player who is short of diamonds has bought some in the diamond shop.
     Callback onDiamondsBought;

@@ -34,10 +34,6 @@ std::vector<std::string> stoneFrames() {
     return paths;
 }
 
-std::string foodPicture(SpawnCode code) {
-    return fmt::format("image/food/{}.png", -code);
-}
-
 std::string tipPicture(int number) {
     return fmt::format("image/help/{}.png", number);
 }

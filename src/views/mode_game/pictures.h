@@ -12,7 +12,6 @@ std::vector<std::string> smokeFrames();
 std::vector<std::string> burstFrames();
 std::vector<std::string> sparkleFrames();
 std::vector<std::string> stoneFrames();
-std::string foodPicture(SpawnCode code);
 std::string tipPicture(int number);
 /// In its Japanese wording.
 std::string wordPicture(std::string_view name);

@@ -8,6 +8,7 @@
 #include "services/heart_bar.h"
 #include "services/heart_exchange.h"
 #include "services/hearts.h"
+#include "services/mission_journal.h"
 #include "services/purchase_credit.h"
 #include "services/request_mark.h"
 #include "views/mode_home/game_start.h"
@@ -71,8 +72,9 @@ void ModeHome::final() {
 void ModeHome::waitForRecords() {
     if (!hasRecords(game)) return;
     mode_ = Mode::Idle;
-    // A purchase that was cut off must be settled before the log-in bonus or anything else touches the balance.
-    finishOpenCredit(game, whileOpen([this] { mode_ = Mode::Build; }));
+    // A purchase or a reward that was cut off must be settled before anything else touches the balance.
+    const Callback build = whileOpen([this] { mode_ = Mode::Build; });
+    finishOpenCredit(game, whileOpen([this, build] { finishMissionChange(game, build); }));
 }
 
 void ModeHome::registerName() {
