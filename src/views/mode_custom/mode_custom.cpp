@@ -1,12 +1,12 @@
 #include "views/mode_custom/mode_custom.h"
 
 #include "framework/alerts.h"
-#include "framework/digits.h"
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/push.h"
 #include "services/customs.h"
 #include "services/diamond_shop.h"
+#include "services/list_frame.h"
 #include "services/price_window.h"
 #include "services/slot_row.h"
 #include "views/mode_custom/entry_row.h"
@@ -15,8 +15,6 @@
 
 namespace pebpeb {
 namespace {
-
-constexpr Color cream{255, 253, 206};
 
 Tip shopTip() {
     const Pose atFirstSlot{.x = 50, .y = 80, .rotation = 0};
@@ -29,11 +27,6 @@ Tip shopTip() {
              {Text::UpgradeTip6, atFirstSlot},
              {Text::UpgradeTip7, Pose{.x = 180, .y = 410, .rotation = 180}},
              {Text::UpgradeTip8}}};
-}
-
-Node addBar(Node parent, const std::string& path) {
-    const Node bar = setImage(parent, path);
-    return bar.scaled(screen.width / bar.width()).swallowInput();
 }
 
 } // namespace
@@ -60,16 +53,14 @@ void ModeCustom::play() {
 }
 
 void ModeCustom::addListArea() {
-    bgGroup_.addRect(screen, cream);
+    addListPaper(bgGroup_);
     const Node scrollBar = setImage(scrollGroup_, "image/ui/ranking_scrollbar.png").at(315, 0).scaled(0.5);
     const DragListOptions options{.top = popDefYdef, .bottom = 432, .glide = Glide{}, .bar = {scrollBar, 95, 409}};
     list_.emplace(touchGroup_, popGroup_, options);
 }
 
 void ModeCustom::addControls() {
-    const Node top = addBar(buttonGroup_, "image/ui/custom_top.png");
-    top.at(160, top.shownHeight() / 2);
-    placeBottomRight(addBar(buttonGroup_, "image/ui/custom_bottom.png"), {screen.right(), screen.bottom()});
+    addListBars(buttonGroup_, "image/ui/custom");
 
     equipTab_ = addButton(game, buttonGroup_, "image/ui/custom_equip.png", {110, 458},
                           [this] { switchTab(CustomKind::equip); });
@@ -105,19 +96,13 @@ void ModeCustom::checkAccount() {
 void ModeCustom::redraw() {
     mode_ = Mode::Shown;
     resetView({popGroup_, slotGroup_, diamondGroup_});
-    drawBalance();
+    drawBarBalance(diamondGroup_, game.PLAYERS.value().diamond);
     drawSlots();
     drawList();
     game.loading.stopFunc();
 
     if (tab_ == CustomKind::equip) tips_.makeStory(shopTip());
     if (const std::optional<Point> row = std::exchange(upEff_, std::nullopt)) playLevelUp(effectGroup_, *row);
-}
-
-void ModeCustom::drawBalance() const {
-    const Node digits = diamondGroup_.addGroup().at(276, 35);
-    drawNumOld(digits, game.PLAYERS.value().diamond, {}, Align::Center, {"book", 12, 0.4});
-    shrinkToWidth(digits, 50);
 }
 
 void ModeCustom::drawSlots() {

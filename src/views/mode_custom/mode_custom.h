@@ -29,7 +29,6 @@ private:
     void checkAccount();
 
     void redraw();
-    void drawBalance() const;
     void drawSlots();
     void drawList();
     void redrawInPlace();

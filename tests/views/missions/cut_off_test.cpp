@@ -1,0 +1,94 @@
+#include "mission_phone.h"
+
+#include <gmock/gmock.h>
+
+// A change of the missions takes two saves. Whichever fails, and however the player goes on, it counts exactly once.
+namespace pebpeb::test {
+namespace {
+
+using testing::ElementsAre;
+
+/// Runs `check` after the player has come back to the hub from each way in which `change` can be cut off.
+void forEveryCut(const AccountSeed& seed, const std::function<void(MissionPhone&)>& change,
+                 const std::function<void(MissionPhone&)>& check) {
+    for (const std::string table : {"players", "missions"}) {
+        for (const Fate& fate : {Fate::dropped(), Fate::answerLost()}) {
+            for (const bool restart : {false, true}) {
+                SCOPED_TRACE(table + (fate.reachesServer ? ", stored" : ", dropped") + (restart ? ", restart" : ""));
+                MissionPhone phone{seed};
+                phone.network.spoil("table@" + table, fate);
+                change(phone);
+                ASSERT_TRUE(phone.showsNetworkError());
+                phone.network.heal();
+                restart ? phone.restart() : phone.answerAlert();
+                phone.visitHub();
+                check(phone);
+
+                phone.restart();
+                phone.visitHub();
+                phone.openMissions();
+                check(phone);
+            }
+        }
+    }
+}
+
+AccountSeed aboutToBePaid() {
+    return account().diamonds(5).openMissions({{1, {100}}, {2, {7}}, {3, {}}}, 4);
+}
+
+void expectPaidOnce(MissionPhone& phone) {
+    EXPECT_EQ(phone.storedPlayer().diamond, 55);
+    EXPECT_EQ(toJson(phone.storedMissions().data), R"({"2":[7,0],"3":[0,0],"4":[0,0]})");
+    EXPECT_EQ(phone.storedMissions().next, 5);
+    EXPECT_THAT(phone.ledger(), ElementsAre("50|55|3"));
+}
+
+TEST(CutOff, ARewardIsPaidOnce) {
+    forEveryCut(aboutToBePaid(), &MissionPhone::openMissions, expectPaidOnce);
+}
+
+TEST(CutOff, AnEaseStepIsBoughtOnce) {
+    const auto buy = [](MissionPhone& phone) {
+        phone.openMissions();
+        phone.buyEaseStep();
+    };
+    forEveryCut(account().diamonds(250), buy, [](MissionPhone& phone) {
+        EXPECT_EQ(phone.storedPlayer().diamond, 150);
+        EXPECT_EQ(phone.storedMissions().data.at(1).easeStep, 1);
+        EXPECT_THAT(phone.ledger(), ElementsAre("-100|150|7"));
+    });
+}
+
+TEST(CutOff, ARewardIsPaidOnceWhenThePlayerGivesUpWaiting) {
+    MissionPhone phone{aboutToBePaid()};
+    phone.network.spoil("table@players", Fate::slow(20 * framesPerSecond));
+    phone.game().gm.setView(ViewId::mode_mission);
+    phone.waitUntil([&] { return phone.alert().has_value(); });
+    phone.network.heal();
+    phone.press(desktop::ControlKey::Tab);
+    phone.press(desktop::ControlKey::Enter);
+    phone.wait(1s);
+    ASSERT_EQ(phone.view(), ViewId::mode_title);
+    phone.enter(ViewId::mode_home);
+    expectPaidOnce(phone);
+}
+
+TEST(CutOff, TheStartMenuTakesNoSecondPaymentWhileOneIsSaved) {
+    MissionPhone phone{account().diamonds(250)};
+    phone.enter(ViewId::mode_home, {.play = 1});
+    phone.wait(1s);
+    phone.screenshot("start_menu");
+    phone.network.spoil("table@missions", Fate::slow(60));
+    phone.tap("button_missionhelp");
+    phone.tap("ok");
+    // As a refill of the heart bar does.
+    phone.game().loading.stopFunc();
+    phone.tap("ok");
+    phone.settle();
+    EXPECT_EQ(phone.storedPlayer().diamond, 150);
+    EXPECT_TRUE(phone.showsText(phone.textOf(1, 1)));
+}
+
+} // namespace
+} // namespace pebpeb::test
