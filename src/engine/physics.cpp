@@ -22,15 +22,32 @@ float angleOf(double degrees) {
     return static_cast<float>(toRadians(degrees));
 }
 
+/// Bodies of several pieces that begin inside each other would hook together and tremble for ever, with some pieces
+/// pushing them apart and others back. This ignores the latter.
+class Untangler : public b2ContactListener {
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        const b2Body& first = *contact->GetFixtureA()->GetBody();
+        const b2Body& second = *contact->GetFixtureB()->GetBody();
+        if (first.GetType() != b2_dynamicBody || second.GetType() != b2_dynamicBody) return;
+
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        contact->SetEnabled(b2Dot(manifold.normal, second.GetWorldCenter() - first.GetWorldCenter()) >= 0);
+    }
+};
+
 } // namespace
 
 struct Physics::World {
     double unitsPerMetre;
+    Untangler untangler;
     b2World box2d;
     std::vector<Body> bodies;
 
     World(double scale, Point gravity)
-        : unitsPerMetre(scale), box2d({static_cast<float>(gravity.x), static_cast<float>(gravity.y)}) {}
+        : unitsPerMetre(scale), box2d({static_cast<float>(gravity.x), static_cast<float>(gravity.y)}) {
+        box2d.SetContactListener(&untangler);
+    }
 
     float toMetres(double length) const { return static_cast<float>(length / unitsPerMetre); }
     b2Vec2 toMetres(Point point) const { return {toMetres(point.x), toMetres(point.y)}; }
