@@ -72,24 +72,30 @@ void drawEffectWords(Portfolio& portfolio) {
         std::string_view japanese;
         std::string_view simplified;
         std::string_view traditional;
+        /// It shrinks towards the middle of the canvas's lower edge.
+        double scale = 1;
     };
     const Word words[] = {
-        {"union", gold, "合体!", "合体!", "合體!"},
+        // This one shows all through a combo, just under the score, which it must not hide.
+        {"union", gold, "合体!", "合体!", "合體!", 0.65},
         {"mix", violet, "変異!", "变异!", "變異!"},
         {"evol", Colour{0x7fe06a}, "進化!", "进化!", "進化!"},
     };
     const Canvas canvas{120, 44, true};
     for (const Word& word : words) {
+        const auto at = [&](double x, double y) {
+            return Point{60 + (x - 60) * word.scale, 44 + (y - 44) * word.scale};
+        };
         const auto add = [&](const std::string& suffix, std::string_view text, Typeface typeface) {
-            const Lettering style{.size = 33,
+            const Lettering style{.size = 33 * word.scale,
                                   .paint = linear({{0.2, white}, {0.75, word.colour}}),
                                   .lip = 1.5,
                                   .weight = typeface == Typeface::Japanese ? 0.045 : 0,
                                   .spacing = 1,
                                   .typeface = typeface};
             portfolio.add("image/effect/" + word.name + suffix, canvas,
-                          glint({10, 13}, 7, word.colour) + glint({110, 31}, 7, word.colour) +
-                              letter(text, {62, 21}, style));
+                          glint(at(10, 13), 7 * word.scale, word.colour) +
+                              glint(at(110, 31), 7 * word.scale, word.colour) + letter(text, at(62, 21), style));
         };
         add("", word.japanese, Typeface::Japanese);
         add("_zHs", word.simplified, Typeface::SimplifiedChinese);
