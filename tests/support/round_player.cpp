@@ -1,5 +1,7 @@
 #include "support/round_player.h"
 
+#include "support/sight.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -10,8 +12,14 @@ namespace {
 constexpr int framesPerPress = 8;
 /// Bursts win seconds back, but not for ever.
 constexpr Millis longestRound = 20min;
-/// Among the play view's layers.
+
+// Among the play view's layers.
 constexpr std::size_t fieldLayer = 2;
+constexpr std::size_t textLayer = 14;
+
+Node layerOf(const Phone& phone, std::size_t layer) {
+    return phone.game().gm.camera.children().back().children().at(layer);
+}
 
 bool isCreature(SpawnCode code) {
     return code > 0 && code != fireworksNo;
@@ -65,8 +73,8 @@ void RoundPlayer::awaitStart() {
 bool RoundPlayer::playUntil(const std::function<bool()>& done) {
     const Time deadline = phone_.engine().now() + longestRound;
     while (!done()) {
-        if (curtainHasLanded()) return false;
         if (phone_.view() != ViewId::mode_game) throw std::runtime_error("no round is on the screen");
+        if (curtainHasLanded()) return false;
         if (phone_.engine().now() > deadline) throw std::runtime_error("the round does not end");
         playFrame();
     }
@@ -78,11 +86,14 @@ void RoundPlayer::playToCurtain() {
 }
 
 std::vector<Node> RoundPlayer::things() const {
-    return phone_.game().gm.camera.children().back().children().at(fieldLayer).children();
+    return layerOf(phone_, fieldLayer).children();
 }
 
 bool RoundPlayer::curtainHasLanded() const {
-    return phone_.game().bgm.filename() == music::result && phone_.shows("curtain");
+    const auto hangs = [](Node node) {
+        return node.picture() == "image/ui/curtain.png" && node.y() == screen.centre().y;
+    };
+    return !visibleNodes(layerOf(phone_, textLayer), hangs).empty();
 }
 
 void RoundPlayer::playFrame() {

@@ -1,0 +1,111 @@
+#include "scene.h"
+
+#include <gmock/gmock.h>
+
+namespace pebpeb::test {
+namespace {
+
+using namespace testing;
+
+void awaitTimeUp(Scene& scene) {
+    scene.phone.waitUntil([&] { return scene.phone.shows("ui/timeup"); });
+}
+
+TEST(Fever, TheGaugeFillsAtItsLastOrbAndNoSooner) {
+    Scene scene{{.customs = {.equip = {{29, 10}}, .equipset = {29}}}};
+    // Each collect but the first of a chain sends one orb.
+    scene.take(1, 25);
+    scene.phone.wait(2s);
+    scene.tapFeverButton();
+    EXPECT_EQ(scene.timesPlayed(se::fever), 0);
+
+    scene.take(1);
+    scene.phone.wait(2s);
+    EXPECT_EQ(scene.timesPlayed(se::fevermax), 1);
+    scene.phone.screenshot("gauge_full");
+    scene.tapFeverButton();
+    EXPECT_EQ(scene.timesPlayed(se::fever), 1);
+}
+
+TEST(Fever, StopsTheRoundForItsCutInAndThenDoublesComboStepsForTenSeconds) {
+    Scene scene{{.rank = 2}};
+    scene.chargeFever();
+    scene.tapFeverButton();
+    const int seconds = scene.seconds();
+    scene.phone.wait(1s);
+    scene.phone.screenshot("cut_in");
+    scene.press(scene.things().front());
+    scene.phone.waitUntil([&] { return scene.inFever(); }, 1s);
+    EXPECT_EQ(scene.seconds(), seconds);
+    EXPECT_EQ(scene.phone.game().bgm.filename(), music::fever);
+
+    const Time began = scene.phone.engine().now();
+    scene.take(1, 2);
+    EXPECT_EQ(scene.score(), 10 + 66);
+    scene.phone.waitUntil([&] { return !scene.inFever(); });
+    EXPECT_EQ(scene.phone.engine().now() - began, 10s);
+    EXPECT_EQ(scene.phone.game().bgm.filename(), music::stage);
+    EXPECT_FALSE(scene.phone.shows("effect_fever"));
+}
+
+TEST(Fever, OutlastsTheClock) {
+    Scene scene;
+    scene.chargeFever();
+    scene.phone.waitUntil([&] { return scene.seconds() == 2; });
+    scene.tapFeverButton();
+    scene.phone.wait(8s);
+    EXPECT_EQ(scene.seconds(), 0);
+    scene.take(1);
+    EXPECT_EQ(scene.score(), 10);
+
+    awaitTimeUp(scene);
+    EXPECT_FALSE(scene.inFever());
+}
+
+TEST(BonusChain, WithNothingOfValueTheCurtainFallsAtOnceAndNoPressCounts) {
+    Scene scene;
+    const Node creature = scene.drop(1);
+    scene.phone.waitUntil([&] { return scene.seconds() == 10; });
+    scene.phone.screenshot("warning");
+    EXPECT_TRUE(scene.phone.shows("effect_timeup"));
+    awaitTimeUp(scene);
+    EXPECT_FALSE(scene.phone.shows("effect_timeup"));
+    EXPECT_EQ(scene.timesPlayed(se::stone), 10);
+    scene.press(creature);
+    scene.phone.tap("button_pose");
+    EXPECT_FALSE(scene.phone.shows("button_exit"));
+
+    scene.phone.waitUntil([&] { return scene.curtainLanded; }, 4200ms);
+    EXPECT_FALSE(scene.phone.shows("bonus"));
+    EXPECT_EQ(scene.score(), 0);
+}
+
+TEST(BonusChain, FireworksEarnTheirBonusUnlessAnotherBurstTookThem) {
+    Scene scene;
+    scene.phone.engine().physics.pause();
+    for (const double x : {60, 110, 260}) scene.place(fireworksNo, {x, 380});
+    scene.phone.waitUntil([&] { return scene.curtainLanded; });
+    EXPECT_EQ(scene.score(), 2 * 500);
+    EXPECT_TRUE(scene.phone.shows("bonus"));
+}
+
+TEST(BonusChain, UsesUpBigCreaturesAFullGaugeFoodAndStones) {
+    Scene scene{{.rank = 3}};
+    scene.chargeFever();
+    const std::vector prizes{scene.growBig(1), scene.drop(leafCode), scene.drop(meatCode), scene.drop(stoneCode)};
+    awaitTimeUp(scene);
+    scene.phone.wait(1s);
+    scene.phone.screenshot("time_up");
+    scene.phone.waitUntil([&] { return scene.inFever(); });
+    scene.phone.wait(3s);
+    scene.phone.screenshot("bonus_chain");
+
+    scene.phone.waitUntil([&] { return scene.curtainLanded; }, 120s);
+    scene.phone.screenshot("curtain");
+    EXPECT_THAT(prizes, Each(Property(&Node::alive, false)));
+    EXPECT_GE(scene.timesPlayed(se::get), 10 + 30);
+    EXPECT_EQ(scene.seconds(), 0);
+}
+
+} // namespace
+} // namespace pebpeb::test
