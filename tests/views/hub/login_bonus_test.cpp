@@ -1,0 +1,92 @@
+#include "support/phone.h"
+#include "views/mode_home/login_bonus.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace pebpeb::test {
+namespace {
+
+using mode_home::dueLoginBonus;
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::Optional;
+
+constexpr UnixTime day = 86400;
+
+/// Puts the device into another time zone while it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) before_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        before_ ? setenv("TZ", before_->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> before_;
+};
+
+TEST(LoginBonus, FollowsTheCycleHoweverManyDaysWereMissed) {
+    for (const auto& [last, next, diamonds] :
+         {std::tuple{0, 1, 10}, {3, 4, 10}, {4, 5, 50}, {9, 10, 100}, {10, 1, 10}, {-7, 1, 10}, {99, 1, 10}}) {
+        EXPECT_THAT(dueLoginBonus({.login = testEpoch - 7 * day, .logincount = last}, testEpoch),
+                    Optional(FieldsAre(next, diamonds)));
+    }
+}
+
+TEST(LoginBonus, TheDayChangesAtTheDevicesMidnight) {
+    const TimeZone japan{"JST-9"};
+    const UnixTime midnight = testEpoch + day / 2;
+    EXPECT_TRUE(dueLoginBonus({.login = midnight - 60}, midnight + 60));
+    EXPECT_FALSE(dueLoginBonus({.login = midnight}, midnight + day - 1));
+    EXPECT_TRUE(dueLoginBonus({.login = midnight}, midnight + 366 * day));
+    EXPECT_FALSE(dueLoginBonus({.login = midnight}, /*now*/ 0));
+}
+
+TEST(LoginBonus, IsSavedBeforeTheBoardAndPaidOnceADay) {
+    Phone phone{account().proficiency(1).diamonds(120).lastLogin(testEpoch - day, 4)};
+    phone.openHub();
+    EXPECT_THAT(phone.ledger(), ElementsAre("50|170|8"));
+    phone.wait(2s);
+    EXPECT_TRUE(phone.shows("login_dia_50") && phone.showsText("×120→170"));
+    EXPECT_EQ(phone.findAll("chara/1_1").size() + phone.findAll("chara/1_2").size(), 5) << "days 6 to 10";
+
+    phone.restart();
+    phone.openHub();
+    EXPECT_FALSE(phone.shows("login_base"));
+    phone.putAway(24h);
+    phone.enter(ViewId::mode_home);
+    EXPECT_THAT(phone.ledger(), ElementsAre("50|170|8", "10|180|8"));
+    EXPECT_EQ(phone.storedPlayer().diamond, 180);
+}
+
+TEST(LoginBonus, WaitsForTheFirstClearedMission) {
+    Phone phone{account().lastLogin(0, 0)};
+    phone.openHub();
+    EXPECT_FALSE(phone.shows("login_base"));
+    EXPECT_EQ(phone.storedPlayer().login, 0);
+}
+
+TEST(LoginBonus, AFailedSaveShowsNoBoardAndIsNotPaidTwice) {
+    Phone phone{account().proficiency(1).lastLogin(0, 0)};
+    phone.network.spoil("logincount", Fate::answerLost());
+    phone.openHub();
+    ASSERT_TRUE(phone.showsNetworkError());
+    EXPECT_FALSE(phone.shows("login_base"));
+
+    phone.network.heal();
+    phone.answerAlert();
+    phone.openHub();
+    EXPECT_EQ(phone.game().PLAYERS->diamond, 10);
+    EXPECT_EQ(phone.storedPlayer().diamond, 10);
+}
+
+} // namespace
+} // namespace pebpeb::test
