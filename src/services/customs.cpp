@@ -1,5 +1,7 @@
 #include "services/customs.h"
 
+#include "catalogue/custom_equip_data.h"
+#include "catalogue/custom_item_data.h"
 #include "framework/game.h"
 
 #include <fmt/core.h>
@@ -14,7 +16,9 @@ CustomsHalf halfOf(Customs& customs, CustomKind kind) {
 }
 
 std::string customImage(CustomKind kind, int entry) {
-    if (entry <= 0) return "image/custom/0.png";
+    const bool known = kind == CustomKind::item ? getCustomItemData(entry).priceAt(1).has_value()
+                                                : getCustomEquipData(entry).priceAt(1).has_value();
+    if (!known) return "image/custom/0.png";
     return fmt::format("image/custom/{}{}.png", kind == CustomKind::item ? "i" : "", entry);
 }
 

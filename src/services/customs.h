@@ -17,7 +17,7 @@ struct CustomsHalf {
 
 CustomsHalf halfOf(Customs& customs, CustomKind kind);
 
-/// The path of an entry's icon; for 0 and below, that of the empty slot.
+/// The path of an entry's icon; for 0 and any other number that names none, that of the empty slot.
 std::string customImage(CustomKind kind, int entry);
 
 /// Pays for what the caller has just added to a column of `CUSTOMS`, and saves first the column and then the balance

@@ -98,7 +98,7 @@ void drawRoundButtons(Portfolio& portfolio) {
     };
     const Button buttons[] = {
         {"batsu", 64, red, icon::cross()},
-        {"button_plus", 64, green, icon::plus()},
+        {"button_plus", 54, green, icon::plus()},
         {"button_pose", 80, blue, at({}, icon::pause(), 0.85)},
         {"button_back", 84, blue, at({-2, 0}, icon::arrow(), 0.95, -90)},
         {"button_setting", 84, teal, icon::cog()},

@@ -18,13 +18,13 @@ void addMainButtons(Game& game, Node buttonGroup, const MainButtonsListener& lis
     };
     const auto toView = [&](ViewId view) { return std::bind_front(listener.onSideView, view); };
 
-    add("home_mission", {72, 350}, 0.5, slv > 0, toView(ViewId::mode_mission));
-    add("home_custom", {160, 350}, 0.5, slv > 0, toView(ViewId::mode_custom));
-    add("home_friend", {248, 350}, 0.5, slv > 0, toView(ViewId::mode_friend));
-    if (slv >= slvList.back()) add("home_ranking", {285, 270}, 0.4, true, toView(ViewId::mode_ranking));
-    add("home_community", {35, 270}, 0.4, slv > 0, listener.onCommunity);
-    add("button_setting", {32, 104}, 0.5, true, listener.onSettings);
-    add("home_play", {160, 264}, 0.5, true, listener.onPlay);
+    add("home_mission", {43, 366}, 0.5, slv > 0, toView(ViewId::mode_mission));
+    add("home_custom", {121, 366}, 0.5, slv > 0, toView(ViewId::mode_custom));
+    add("home_friend", {277, 366}, 0.5, slv > 0, toView(ViewId::mode_friend));
+    if (slv >= slvList.back()) add("home_ranking", {286, 112}, 0.4, true, toView(ViewId::mode_ranking));
+    add("home_community", {199, 366}, 0.5, slv > 0, listener.onCommunity);
+    add("button_setting", {32, 106}, 0.5, true, listener.onSettings);
+    add("home_play", {160, 268}, 0.5, true, listener.onPlay);
 }
 
 } // namespace pebpeb::mode_home

@@ -19,12 +19,16 @@ Node makeLively(Game& game, Node node, Callback action) {
     });
 }
 
+void addShade(Node parent) {
+    parent.addRect(screen, {70, 30, 120, 140});
+}
+
 Node addLevelPicture(Node parent, int level) {
     return setImage(parent, "image/ui/button_lv" + std::to_string(level) + ".png");
 }
 
 void addBackButton(Game& game, Node parent, Callback onBack) {
-    addButton(game, parent, "image/ui/button_back.png", {32, 450}, [&game, onBack = std::move(onBack)] {
+    addButton(game, parent, "image/ui/button_back.png", {28, 454}, [&game, onBack = std::move(onBack)] {
         game.sound.play(se::crick);
         onBack();
     });

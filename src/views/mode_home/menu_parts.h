@@ -15,6 +15,9 @@ void breathe(Node node);
 /// Makes a node a button that breathes, and goes on breathing after a tap.
 Node makeLively(Game& game, Node node, Callback action);
 
+/// Shades the room, so that a menu stands out from it.
+void addShade(Node parent);
+
 /// The picture of a game level's button.
 Node addLevelPicture(Node parent, int level);
 

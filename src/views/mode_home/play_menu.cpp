@@ -37,7 +37,7 @@ public:
 
 private:
     void addLevel(int level) {
-        const Node button = addLevelPicture(menu_, level).at(160, 150 + 50 * level).scaled(0.6);
+        const Node button = addLevelPicture(menu_, level).at(160, 136 + 56 * level).scaled(0.6);
         const int needed = slvList.at(level - 1);
         if (slv_ >= needed) {
             makeLively(game_, button, [this, level] { choose(level); });
@@ -48,9 +48,9 @@ private:
 
     void lock(Node button, int needed) const {
         const double y = button.setColor(locked).y() - 2;
-        setImage(menu_, "image/ui/key.png").at(116, y).scaled(0.5);
-        setImage(menu_, "image/ui/mark_slv.png").at(158, y).scaled(0.5);
-        placeLeft(drawText(menu_, std::to_string(needed), {16}), 171, y);
+        setImage(menu_, "image/ui/key.png").at(76, y).scaled(0.5);
+        setImage(menu_, "image/ui/mark_slv.png").at(243, y).scaled(0.5);
+        placeLeft(drawText(menu_, std::to_string(needed), {16}), 255, y);
     }
 
     void becomeReady() {
@@ -74,6 +74,7 @@ private:
 } // namespace
 
 void openPlayMenu(Game& game, Node popGroup, PlayMenuListener listener) {
+    addShade(popGroup);
     const Node menu = popGroup.addGroup();
     menu.own<PlayMenu>(game, menu, std::move(listener))->open();
 }

@@ -37,16 +37,16 @@ private:
             .animate()
             .to(400ms, {.yScale = 60 / shelf.height()}, Ease::OutExpo);
 
-        const Node row = menu_.addGroup().at(48, shelfY);
+        const Node row = menu_.addGroup().at(46, shelfY);
         slotimg_ = makeSlot(game_, CustomKind::item, row);
         slideIn(row, fromLeft);
 
-        const Node shopButton = setImage(menu_, "image/ui/custom_item.png").at(39, shelfY).scaled(0.5);
+        const Node shopButton = setImage(menu_, "image/ui/custom_item.png").at(37, shelfY).scaled(0.5);
         slideIn(shopButton, fromLeft).then([this, shopButton] { makeLively(game_, shopButton, listener_.onItemShop); });
     }
 
     void addDiamonds() {
-        nowDiamond_ = drawDiamondCount(menu_, {271, shelfY}, game_.PLAYERS.value().diamond);
+        nowDiamond_ = drawDiamondCount(menu_, {268, shelfY}, game_.PLAYERS.value().diamond);
         slideIn(nowDiamond_, fromRight);
     }
 
@@ -89,6 +89,7 @@ private:
 } // namespace
 
 void openStartMenu(Game& game, const Layers& layers, int level, StartMenuListener listener) {
+    addShade(layers.popGroup);
     const Node menu = layers.popGroup.addGroup();
     menu.own<StartMenu>(game, menu, std::move(listener))->open(level, layers.textGroup);
 }
