@@ -24,8 +24,8 @@ HeartBar::HeartBar(Game& game, Node heartGroup, HeartBarOptions options)
 
 void HeartBar::start() {
     draw();
-    clock_.every(1s, [this] { tick(); });
-    tick();
+    clock_.every(1s, [this] { TimeFnction(); });
+    TimeFnction();
 }
 
 Node HeartBar::takeOutHeart(Node layer) {
@@ -88,7 +88,7 @@ void HeartBar::countStockDown() {
         });
 }
 
-void HeartBar::tick() {
+void HeartBar::TimeFnction() {
     if (!refillBegan_ && refillDue(game_.PLAYERS.value(), game_.TimeMaster)) {
         refill();
     } else {
@@ -113,8 +113,8 @@ void HeartBar::drawCountDown() {
     del(timeobj_);
     if (stockText_) return;
     const Player& player = game_.PLAYERS.value();
-    const UnixTime waited = game_.TimeMaster - refillBegan_.value_or(player.timebase);
-    timeobj_ = drawCount(makeCountDown(player.play < PLAYMAX ? BASETIME - waited : 0));
+    const UnixTime inttime = game_.TimeMaster - refillBegan_.value_or(player.timebase);
+    timeobj_ = drawCount(makeCountDown(player.play < PLAYMAX ? BASETIME - inttime : 0));
 }
 
 std::shared_ptr<HeartBar> heartView(Game& game, Node heartGroup, HeartBarOptions options) {

@@ -37,7 +37,7 @@ private:
     Node drawCount(std::string text) const;
     void countStockDown();
 
-    void tick();
+    void TimeFnction();
     void refill();
     void finishRefill();
     void drawCountDown();
