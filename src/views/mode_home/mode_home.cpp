@@ -214,7 +214,7 @@ void ModeHome::showStartMenu(int level) {
 }
 
 void ModeHome::startGame(int level, Point startButton) {
-    if (std::exchange(gameStartFlag_, true)) return;
+    if (mode_ == Mode::Idle || std::exchange(gameStartFlag_, true)) return;
     gamePlayFunc(game, layers_.noTouchGroup, heartBar_, startButton,
                  [this, level] { leaveFor(ViewId::mode_game, {.rank = level}); });
 }
