@@ -20,6 +20,8 @@ using UnixTime = std::int64_t;
 inline constexpr int PLAYMAX = 5;
 /// Seconds for one heart to refill.
 inline constexpr UnixTime BASETIME = 900;
+/// Seconds for which a day's best score counts.
+inline constexpr UnixTime dayWindow = 86'400;
 /// The proficiency that opens game levels 1, 2 and 3. The last also opens the rankings and score posting.
 inline constexpr std::array slvList{0, 7, 20};
 

@@ -8,7 +8,6 @@
 namespace pebpeb::mode_ranking {
 namespace {
 
-constexpr UnixTime secondsPerDay = 86'400;
 constexpr int nearbyRows = 25;
 constexpr int topRows = 50;
 
@@ -104,7 +103,7 @@ void Boards::store(const Choice& choice, const std::vector<Account>& players) {
 
 wire::Board Boards::boardOf(const Choice& choice) const {
     if (choice.period == Period::AllTime) return {choice.level};
-    return {choice.level, serverTime_ - secondsPerDay};
+    return {choice.level, serverTime_ - dayWindow};
 }
 
 } // namespace pebpeb::mode_ranking

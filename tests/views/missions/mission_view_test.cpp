@@ -54,6 +54,10 @@ TEST(MissionView, ShowsMissionsThatItHandsOutWhileItIsStillFadingIn) {
 
 TEST(MissionView, SaysWhenNoMissionIsLeftAndBearsNumbersThatItDoesNotKnow) {
     MissionPhone done{account().proficiency(249)};
+    done.enter(ViewId::mode_home, {.play = 3});
+    done.wait(1s);
+    done.screenshot("no_missions_start_menu");
+    EXPECT_TRUE(done.showsText(done.game().text(Text::NoMissions)));
     done.openMissions();
     done.screenshot("no_missions");
     EXPECT_TRUE(done.showsText(done.game().text(Text::NoMissions)));

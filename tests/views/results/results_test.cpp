@@ -203,6 +203,8 @@ TEST(TopEight, LeadsOn) {
         phone.choose("batsu");
         phone.choose(each.button);
         EXPECT_EQ(phone.view(), each.view) << each.button;
+        if (each.view != ViewId::mode_ranking) continue;
+        EXPECT_THAT(phone.network.payloads("rankfb"), ElementsAre(testing::HasSubstr("lv2")));
     }
 }
 

@@ -10,9 +10,6 @@ class Game;
 
 namespace pebpeb::mode_game {
 
-/// For how long a day's best counts.
-inline constexpr UnixTime dayWindow = 86'400;
-
 enum class PostOutcome { Posted, NothingToPost, Failed };
 
 /// Stores the score in the player's account as the level's best and as the day's best, where it is either. `MASTERS`

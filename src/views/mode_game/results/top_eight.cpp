@@ -7,7 +7,6 @@
 #include "services/ranking_row.h"
 #include "views/mode_game/curtain.h"
 #include "views/mode_game/results/exits.h"
-#include "views/mode_game/results/score_post.h"
 
 namespace pebpeb::mode_game {
 namespace {
