@@ -64,7 +64,8 @@ Svg curtain(Canvas canvas) {
 }
 
 Svg listBacking(Canvas canvas) {
-    const Box sheet{3, -20, canvas.width - 6.0, canvas.height + 40.0};
+    // It keeps clear of the count of friends, which ends on its left edge.
+    const Box sheet{8, -20, canvas.width - 11.0, canvas.height + 40.0};
     return outlined(rectangle(sheet), wood) + outlined(rectangle(sheet.inset(7)), lighter(sand, 0.35), 1.5);
 }
 

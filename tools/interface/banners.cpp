@@ -54,15 +54,16 @@ void drawRibbons(Portfolio& portfolio) {
 
 /// They hang from the screen's corner, so their top and left edges lie outside the canvas.
 void drawCornerHeadings(Portfolio& portfolio) {
-    const auto add = [&](const std::string& name, std::string_view word, Colour colour) {
-        const Box tab{-30, -30, 196, 106};
+    const auto add = [&](const std::string& name, std::string_view word, Colour colour, double right) {
+        const Box tab{-30, -30, right + 30, 106};
         portfolio.add("image/ui/" + name, {170, 80},
                       outlined(rectangle(tab, 24), vertical(lighter(colour, 0.3), darker(colour, 0.08))) +
                           stitches(rectangle(tab.inset(7), 18), lighter(colour, 0.6), 1.5) +
-                          caption(word, {85, 35}, 28));
+                          caption(word, {right - 81, 35}, 28));
     };
-    add("title_friend", "FRIENDS", rose);
-    add("title_ranking", "RANKING", plum);
+    // The count of friends stands to the right of this one.
+    add("title_friend", "FRIENDS", rose, 156);
+    add("title_ranking", "RANKING", plum, 166);
 }
 
 void drawEffectWords(Portfolio& portfolio) {
