@@ -11,6 +11,7 @@
 #include "framework/setting.h"
 #include "framework/sounds.h"
 #include "framework/store_info.h"
+#include "wire/table.h"
 
 namespace pebpeb {
 
@@ -59,14 +60,15 @@ public:
     /// How many friend requests wait for the player's answer.
     std::int64_t COOP_SEND_ALERT = 0;
 
+    /// The sends of each of the player's rows, oldest first. The first is under way and the others wait for its answer.
+    std::map<wire::Table, std::vector<Callback>> rowSaves;
+
     /// How many alerts of views and services are open or waiting their turn.
     int ALERT = 0;
     /// The button whose tap is being handled.
     Node tapPushFlag;
     /// The heart exchange, while it is open.
     Node heartMenuFlag;
-    /// Sends of the `missions` row, oldest first. The first is under way and the others wait for its answer.
-    std::vector<Callback> missionSaves;
     /// The diamond shop, until it is closed or a purchase is confirmed.
     Node inappMenuFlag;
 

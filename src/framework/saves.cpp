@@ -39,16 +39,23 @@ wire::Value valueOf(const Missions& missions, MissionsColumn column) {
     return {"next", missions.next};
 }
 
-template <class Record, class Column>
-wire::Save saveOf(const Game& game, wire::Table table, const Record& record, const std::vector<Column>& columns) {
-    wire::Save save{.table = table, .id = game.AID, .autoTime = table == wire::Table::players};
-    for (const Column column : columns) save.values.push_back(valueOf(record, column));
-    return save;
+void sendInTurn(Game& game, const wire::Save& save, OnAnswer onAnswer) {
+    std::vector<Callback>& queue = game.rowSaves[save.table];
+    const OnAnswer passOn = [&queue, onAnswer = std::move(onAnswer)](const BackendAnswer& answer) {
+        queue.erase(queue.begin());
+        if (!queue.empty()) queue.front()();
+        if (onAnswer) onAnswer(answer);
+    };
+    queue.emplace_back([&game, save, passOn] { saveDB(game, save, passOn); });
+    if (queue.size() == 1) queue.front()();
 }
 
-void sendNextMissionSave(Game& game) {
-    game.missionSaves.erase(game.missionSaves.begin());
-    if (!game.missionSaves.empty()) game.missionSaves.front()();
+template <class Record, class Column>
+void saveOwnRow(Game& game, wire::Table table, const Record& record, const std::vector<Column>& columns,
+                OnAnswer onAnswer) {
+    wire::Save save{.table = table, .id = game.AID, .autoTime = table == wire::Table::players};
+    for (const Column column : columns) save.values.push_back(valueOf(record, column));
+    sendInTurn(game, save, std::move(onAnswer));
 }
 
 bool accepts(Accept accept, const BackendAnswer& answer) {
@@ -59,21 +66,15 @@ bool accepts(Accept accept, const BackendAnswer& answer) {
 } // namespace
 
 void savePlayer(Game& game, const std::vector<PlayerColumn>& columns, OnAnswer onAnswer) {
-    saveDB(game, saveOf(game, wire::Table::players, game.PLAYERS.value(), columns), std::move(onAnswer));
+    saveOwnRow(game, wire::Table::players, game.PLAYERS.value(), columns, std::move(onAnswer));
 }
 
 void saveCustoms(Game& game, const std::vector<CustomsColumn>& columns, OnAnswer onAnswer) {
-    saveDB(game, saveOf(game, wire::Table::customs, game.CUSTOMS.value(), columns), std::move(onAnswer));
+    saveOwnRow(game, wire::Table::customs, game.CUSTOMS.value(), columns, std::move(onAnswer));
 }
 
 void saveMissions(Game& game, const std::vector<MissionsColumn>& columns, OnAnswer onAnswer) {
-    const wire::Save save = saveOf(game, wire::Table::missions, game.MISSIONS.value(), columns);
-    const OnAnswer passOn = [&game, onAnswer = std::move(onAnswer)](const BackendAnswer& answer) {
-        sendNextMissionSave(game);
-        if (onAnswer) onAnswer(answer);
-    };
-    game.missionSaves.emplace_back([&game, save, passOn] { saveDB(game, save, passOn); });
-    if (game.missionSaves.size() == 1) game.missionSaves.front()();
+    saveOwnRow(game, wire::Table::missions, game.MISSIONS.value(), columns, std::move(onAnswer));
 }
 
 OnAnswer orNetworkError(Game& game, Accept accept, Callback onSaved) {

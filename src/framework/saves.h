@@ -3,7 +3,8 @@
 #include "engine/time.h"
 #include "framework/backend.h"
 
-// Saving columns of the player's records, as they stand in memory at the call.
+// Saving columns of the player's records, as they stand in memory at the call. A save waits for the answers to
+// earlier ones of its row, since a late resend of theirs would bring back an old balance or a cleared mission.
 namespace pebpeb {
 
 enum class PlayerColumn { play, stock, timebase, diamond, login, logincount, device, ui, country, ver };
@@ -12,7 +13,6 @@ enum class MissionsColumn { data, next };
 
 void savePlayer(Game& game, const std::vector<PlayerColumn>& columns, OnAnswer onAnswer);
 void saveCustoms(Game& game, const std::vector<CustomsColumn>& columns, OnAnswer onAnswer);
-/// Waits for the answers to earlier ones, since a late resend of theirs would open a cleared mission again.
 void saveMissions(Game& game, const std::vector<MissionsColumn>& columns, OnAnswer onAnswer);
 
 /// Which answers count as saved.

@@ -96,6 +96,7 @@ void ModeHome::build() {
     game.loading.playFunc();
 
     addHeartBar();
+    payLoginBonus(); // before any menu draws the balance
     addButtons();
     if (rank_) showPlayMenu();
     presentIconFunc();
@@ -116,6 +117,14 @@ void ModeHome::addHeartBar() {
                            .onIdle = [this] { onIdleTick(); }});
 }
 
+void ModeHome::payLoginBonus() {
+    const auto afterBonus = [this] {
+        loginBonusFlag_ = false;
+        makeStory(HubTip::proficiency);
+    };
+    loginBonusFlag_ = loginBonus(game, layers_.storyGroup, afterBonus);
+}
+
 void ModeHome::addButtons() {
     const auto onPlay = [this] {
         game.sound.play(se::crick);
@@ -129,14 +138,10 @@ void ModeHome::addButtons() {
 }
 
 void ModeHome::greet() {
-    const auto afterBonus = [this] {
-        loginBonusFlag_ = false;
-        makeStory(HubTip::proficiency);
-    };
-    loginBonusFlag_ = loginBonus(game, layers_.storyGroup, afterBonus);
-
+    // The mission panel may have stopped the indicator that waits for the bonus to be saved.
+    if (loginBonusFlag_) return game.loading.playFunc();
     const bool beginner = getSLV(game.MISSIONS.value()) < slvList[1] && game.PLAYERS.value().diamond == 0;
-    if (!loginBonusFlag_ && beginner) makeStory(HubTip::welcome);
+    if (beginner) makeStory(HubTip::welcome);
 }
 
 void ModeHome::onIdleTick() {

@@ -33,6 +33,7 @@ private:
     void build();
     void rebuild();
     void addHeartBar();
+    void payLoginBonus();
     void addButtons();
     void greet();
     void onIdleTick();

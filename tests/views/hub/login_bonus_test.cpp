@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace pebpeb::test {
 namespace {
@@ -65,6 +66,27 @@ TEST(LoginBonus, IsSavedBeforeTheBoardAndPaidOnceADay) {
     phone.enter(ViewId::mode_home);
     EXPECT_THAT(phone.ledger(), ElementsAre("50|170|8", "10|180|8"));
     EXPECT_EQ(phone.storedPlayer().diamond, 180);
+}
+
+TEST(LoginBonus, IsInTheBalanceOfAStartMenuThatOpensWithIt) {
+    Phone phone{account().proficiency(1).diamonds(50).lastLogin(0, 0)};
+    phone.settle();
+    phone.enter(ViewId::mode_home, {.play = 1});
+    phone.wait(2s);
+    phone.tap("ok");
+    EXPECT_THAT(phone.numbers("book"), ElementsAre("60"));
+}
+
+TEST(LoginBonus, ItsResendDoesNotUndoARewardThatIsPaidMeanwhile) {
+    Phone phone{account().openMissions({{2, {100, 0}}, {3, {}}, {4, {}}}, 5).lastLogin(0, 0)};
+    phone.settle();
+    phone.network.fate = [first = true](const Sent& sent) mutable {
+        const bool lost = sent.payload.find("logincount") != std::string::npos && std::exchange(first, false);
+        return lost ? Fate{.reachesServer = false, .answer = HttpResponse{}, .frames = 30} : Fate{};
+    };
+    phone.enter(ViewId::mode_home, {.play = 1});
+    EXPECT_EQ(phone.storedPlayer().diamond, 20);
+    EXPECT_THAT(phone.ledger(), ElementsAre("10|10|8", "10|20|3"));
 }
 
 TEST(LoginBonus, WaitsForTheFirstClearedMission) {
