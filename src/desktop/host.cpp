@@ -35,14 +35,17 @@ Host::Host(const Options& options, const std::filesystem::path& assets)
       metrics_({assets, complainOfMissing, documents_.folder()}, options.device.uiLanguage), window_(metrics_),
       audio_(metrics_.assets()), engine_(metrics_, freshSeed()), http_(engine_), dialogs_(engine_, metrics_.font()),
       system_(engine_, metrics_, window_.renderer(), documents_),
-      store_(engine_, options.device, system_, documents_, dialogs_),
-      input_(engine_, dialogs_), platform_{.device = options.device,
-                                           .system = system_,
-                                           .audio = audio_,
-                                           .documents = documents_,
-                                           .http = http_,
-                                           .dialogs = dialogs_,
-                                           .store = store_} {}
+      store_(engine_, options.device, system_, documents_, dialogs_), adverts_(engine_),
+      web_(engine_.overlay(), {http_, options.device.uiLanguage}),
+      input_(engine_, dialogs_, web_), platform_{.device = options.device,
+                                                 .system = system_,
+                                                 .audio = audio_,
+                                                 .documents = documents_,
+                                                 .http = http_,
+                                                 .dialogs = dialogs_,
+                                                 .store = store_,
+                                                 .web = web_,
+                                                 .adverts = adverts_} {}
 
 void Host::run() {
     while (!system_.exiting()) {

@@ -6,6 +6,7 @@
 #include "desktop/platform/desktop_system.h"
 #include "desktop/platform/folder_documents.h"
 #include "desktop/platform/mixer_audio.h"
+#include "desktop/platform/placeholder_adverts.h"
 #include "desktop/platform/sandbox_store.h"
 #include "desktop/window.h"
 #include "engine/engine.h"
@@ -43,6 +44,8 @@ private:
     NodeDialogs dialogs_;
     DesktopSystem system_;
     SandboxStore store_;
+    PlaceholderAdverts adverts_;
+    NodeWeb web_;
     Input input_;
     Platform platform_;
 };

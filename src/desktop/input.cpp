@@ -60,6 +60,7 @@ void Input::handle(const SDL_Event& event, const Transform& toScreen) {
     case SDL_MOUSEBUTTONUP:
         if (finger_ && event.button.button == SDL_BUTTON_LEFT) touch(Phase::Ended, at(event.button));
         break;
+    case SDL_MOUSEWHEEL: turnWheel(event.wheel.preciseY); break;
     case SDL_WINDOWEVENT:
         if (finger_ && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) touch(Phase::Cancelled, *finger_);
         break;
@@ -76,6 +77,13 @@ void Input::touch(Phase phase, Point at) {
     const Touch touch{phase, at};
     finger_ = touch.lifted() ? std::nullopt : std::optional{at};
     engine_.post(touch);
+}
+
+void Input::turnWheel(double notches) {
+    constexpr double unitsPerNotch = 40;
+    engine_.post([this, notches] {
+        if (!dialogs_.openAlert()) web_.scrollBy(-notches * unitsPerNotch);
+    });
 }
 
 void Input::compose(std::string text, int caret) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/dialogs/node_dialogs.h"
+#include "desktop/web/node_web.h"
 
 #include <set>
 
@@ -13,19 +14,21 @@ namespace pebpeb::desktop {
 /// step, so they go to the alert or field that is open once the clicks before them have taken effect.
 class Input {
 public:
-    Input(Engine& engine, NodeDialogs& dialogs) : engine_(engine), dialogs_(dialogs) {}
+    Input(Engine& engine, NodeDialogs& dialogs, NodeWeb& web) : engine_(engine), dialogs_(dialogs), web_(web) {}
 
     /// `toScreen` maps the window's coordinates to the virtual screen's.
     void handle(const SDL_Event& event, const Transform& toScreen);
 
 private:
     void touch(Phase phase, Point at);
+    void turnWheel(double notches);
     void compose(std::string text, int caret);
     void keyDown(const SDL_KeyboardEvent& event);
     void keyUp(const SDL_KeyboardEvent& event);
 
     Engine& engine_;
     NodeDialogs& dialogs_;
+    NodeWeb& web_;
     /// Where the finger is, while it is down.
     std::optional<Point> finger_;
     /// The keys whose press the game has heard. It hears of no other's release.

@@ -8,10 +8,13 @@
 
 namespace pebpeb {
 
-/// A picture file that the stage has met. It lives as long as the stage.
+/// A picture file that the stage has met, or a picture that exists only in memory.
 struct Picture {
     std::string path;
     Size size;
+    /// Red, green, blue and alpha, row by row, for a picture without a file. Its `path` is then a name for this
+    /// content.
+    std::string pixels;
 };
 
 /// Lines of text in the platform's font, aligned left. Line feeds start new lines.

@@ -35,6 +35,13 @@ Node Node::addPicture(const std::string& path) const {
     return addClip({path});
 }
 
+Node Node::addPicture(std::shared_ptr<const Picture> inMemory) const {
+    if (!alive()) return {};
+    const Node node = stage_->make(data(), NodeData::Pictures{{inMemory.get()}});
+    node.keep(std::move(inMemory));
+    return node;
+}
+
 Node Node::addClip(const std::vector<std::string>& paths) const {
     if (!alive()) return {};
     NodeData::Pictures pictures;
@@ -275,7 +282,7 @@ Timer Node::everyFrame(Callback callback) const {
     return alive() ? stage_->frameListeners.start(*this, 0ms, Repeat::Yes, std::move(callback)) : Timer{};
 }
 
-void Node::keep(std::shared_ptr<void> object) const {
+void Node::keep(std::shared_ptr<const void> object) const {
     if (NodeData* node = data()) node->owned.push_back(std::move(object));
 }
 

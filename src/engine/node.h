@@ -38,6 +38,7 @@ public:
     Node addGroup() const;
     /// Dead when the file cannot be read.
     Node addPicture(const std::string& path) const;
+    Node addPicture(std::shared_ptr<const Picture> inMemory) const;
     /// An image sequence, showing its first picture.
     Node addClip(const std::vector<std::string>& paths) const;
     Node addRect(const Rect& rect, Color color) const;
@@ -149,7 +150,7 @@ private:
         : stage_(stage), index_(index), generation_(generation) {}
 
     NodeData* data() const;
-    void keep(std::shared_ptr<void> object) const;
+    void keep(std::shared_ptr<const void> object) const;
 
     Stage* stage_ = nullptr;
     std::uint32_t index_ = 0;

@@ -46,7 +46,7 @@ struct NodeData {
 
     TouchListener touch;
     TapListener tap;
-    std::vector<std::shared_ptr<void>> owned;
+    std::vector<std::shared_ptr<const void>> owned;
 
     Transform toParent() const { return Transform::placing(position, rotation, xScale, yScale); }
     bool shows() const { return visible && alpha > 0; }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/platform/adverts.h"
 #include "engine/platform/audio.h"
 #include "engine/platform/dialogs.h"
 #include "engine/platform/documents.h"
 #include "engine/platform/http.h"
 #include "engine/platform/store.h"
 #include "engine/platform/system.h"
+#include "engine/platform/web.h"
 
 namespace pebpeb {
 
@@ -19,6 +21,8 @@ struct Platform {
     Http& http;
     Dialogs& dialogs;
     Store& store;
+    Web& web;
+    Adverts& adverts;
 };
 
 } // namespace pebpeb

@@ -59,7 +59,7 @@ private:
     std::unordered_map<std::string, std::optional<Picture>> pictures_;
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::shared_ptr<void>> removed_;
+    std::vector<std::shared_ptr<const void>> removed_;
     Node top_;
     Node root_;
     Node overlay_;

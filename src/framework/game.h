@@ -71,6 +71,16 @@ public:
     Node heartMenuFlag;
     /// The diamond shop, until it is closed or a purchase is confirmed.
     Node inappMenuFlag;
+    /// The community page, while it is open.
+    Node webView;
+    /// The reward page's backdrop, while that is open or about to open.
+    Node rewardGroup;
+
+    /// Hides the adverts in every frame while it runs.
+    Timer adsNoMake;
+    std::optional<std::string> advertisingId;
+    /// Turns the offer wall on, which no build does at present.
+    bool SponsorPayFlag = false;
 
     // These three are also the order of the layers, bottom to top.
     SceneManager gm;

@@ -1,6 +1,7 @@
 #include "framework/setting.h"
 
 #include "wire/request.h"
+#include "wire/web.h"
 
 namespace pebpeb {
 
@@ -20,9 +21,9 @@ Setting Setting::choose(OperatingSystem os, std::string backendUrl, const Deploy
         .webHost = hostOr(deployment.webHost),
         .bannerHost = hostOr(deployment.bannerHost),
         .url_main = backendUrl + std::string(google ? wire::googleEndpoint : wire::iosEndpoint),
-        .comurl = hostOr(deployment.webHost) + "/main/community/",
+        .comurl = hostOr(deployment.webHost) + std::string(wire::communityPath),
         .appurl = hostOr(deployment.appHost) + "/main/recapp/" + pick({"iOS", "Android"}) + "/14/",
-        .reward_URL = hostOr(deployment.rewardHost) + "/app/php/reward/",
+        .reward_URL = hostOr(deployment.rewardHost) + std::string(wire::rewardPath),
         .AdMobID = pick(deployment.bannerUnit),
         .AdMobScreenID = pick({"", deployment.interstitialUnit}),
         .nendID = backendUrl + pick({"/php/ad-nend-ios.html", "/php/ad-nend-android.html"}),

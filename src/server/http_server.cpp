@@ -43,6 +43,9 @@ MHD_Result advanceRequest(void* service, MHD_Connection* connection, const char*
     Request& request = *static_cast<Request*>(*state);
     if (request.method.empty()) {
         request.method = method;
+        const char* language =
+            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_LANGUAGE);
+        request.language = language ? language : "";
         return MHD_YES;
     }
     if (*pieceSize > 0) {

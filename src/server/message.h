@@ -11,6 +11,7 @@ struct Request {
     std::string method;
     std::string target; ///< The path and, after a "?", the query, still escaped.
     std::string body;
+    std::string language; ///< The header Accept-Language.
 
     std::string_view path() const;
 

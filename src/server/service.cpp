@@ -2,16 +2,23 @@
 
 #include "server/checks.h"
 #include "server/errors.h"
+#include "server/pages/pages.h"
 #include "server/ranking.h"
 #include "server/saving.h"
 #include "server/storage/database.h"
 #include "wire/parse_request.h"
+
+#include <algorithm>
 
 namespace pebpeb::server {
 namespace {
 
 Response refusal(int status, const std::string& reason) {
     return {status, reason + '\n'};
+}
+
+bool covers(std::string_view route, std::string_view path) {
+    return route.ends_with('/') ? path.starts_with(route) : path == route;
 }
 
 /// What `query` finds in the table at one moment.
@@ -37,6 +44,7 @@ Service::Service(const std::filesystem::path& database, Clock clock, std::chrono
     for (const std::string_view endpoint : {wire::iosEndpoint, wire::googleEndpoint}) {
         route("POST", std::string(endpoint), [this](const Request& request) { return answerGame(request); });
     }
+    addPages(*this);
 }
 
 Service::~Service() = default;
@@ -72,7 +80,8 @@ wire::Rows Service::sql(const std::string& statements) {
 
 Response Service::dispatch(const Request& request) {
     if (request.body.size() > longestBody) return refusal(status::tooLarge, "the body is too long");
-    const auto methods = routes_.find(request.path());
+    const auto methods =
+        std::ranges::find_if(routes_, [&](const auto& route) { return covers(route.first, request.path()); });
     if (methods == routes_.end()) return refusal(status::notFound, "there is nothing at this path");
     const auto handler = methods->second.find(request.method);
     if (handler == methods->second.end()) return refusal(status::methodNotAllowed, "this path takes another method");

@@ -38,7 +38,7 @@ public:
     /// says why.
     Response handle(const Request& request);
 
-    /// Lets the handler answer requests with the method for the path.
+    /// Lets the handler answer requests with the method for the path and, if that ends in "/", for all beneath it.
     void route(std::string method, std::string path, Handler handler);
 
     /// The rows that a client would get for the load.

@@ -5,6 +5,7 @@
 #include "framework/game.h"
 #include "framework/push.h"
 #include "services/purchases.h"
+#include "services/reward_bridge.h"
 
 namespace pebpeb {
 namespace {
@@ -30,7 +31,7 @@ private:
 
         const int packs = game_.setting.otherStore ? 0 : std::ssize(packDiamonds);
         const double top = windowCentre.y - packs * rowPitch / 2;
-        Push(game_, addRow(top, "?", "image/ui/button_free.png"), [] {});
+        Push(game_, addRow(top, "?", "image/ui/button_free.png"), [this] { brelRewardsPageFunc(game_); });
         for (int pack = 1; pack <= packs; ++pack) {
             const std::string amount = std::to_string(packDiamonds.at(pack - 1));
             iapFunc(game_, addRow(top + pack * rowPitch, amount, "image/ui/button_buy.png"), pack, creditHere());

@@ -7,6 +7,7 @@
 #include "framework/motion.h"
 #include "framework/push.h"
 #include "framework/saves.h"
+#include "services/adverts.h"
 #include "services/diamond_count.h"
 #include "services/diamond_shop.h"
 #include "services/hearts.h"
@@ -120,6 +121,7 @@ private:
     void close() const {
         game_.sound.play(se::crick);
         popup_.remove();
+        checkSponsorPay(game_);
     }
 
     Game& game_;

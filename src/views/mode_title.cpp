@@ -22,6 +22,7 @@ void ModeTitle::init(const Post&) {
 }
 
 void ModeTitle::play() {
+    if (mode_ == Mode::Animating) game.platform.adverts.removeNetworkViews();
     if (mode_ == Mode::Settled) showPrompt();
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/desktop_fixture.h"
 #include "desktop/drawing/letterbox.h"
 #include "desktop/input.h"
+#include "desktop/platform/curl_http.h"
 
 #include <SDL.h>
 
@@ -67,7 +68,9 @@ protected:
 
     Transform toWindow = letterbox({1000, 720});
     NodeDialogs dialogs{engine, metrics.font()};
-    Input input{engine, dialogs};
+    CurlHttp http{engine};
+    NodeWeb web{engine.overlay(), {http, "ja"}};
+    Input input{engine, dialogs, web};
     std::vector<std::string> heard;
     std::vector<Touch> touches;
     std::vector<std::pair<Editing, std::string>> edits;

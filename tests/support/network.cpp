@@ -20,7 +20,8 @@ void Network::send(HttpRequest request, std::function<void(const HttpResponse&)>
     log.push_back({request, wire::unescape(request.body).value_or("")});
     const Fate met = fate ? fate(log.back()) : Fate{};
 
-    const HttpResponse response = met.answer.value_or(met.reachesServer ? askServer(request) : HttpResponse{});
+    HttpResponse response = met.answer.value_or(met.reachesServer ? askServer(request) : HttpResponse{});
+    if (response.body.size() > request.sizeLimit) response = {};
     underWay_.push_back({met.frames, [response, onResponse = std::move(onResponse)] { onResponse(response); }});
 }
 
@@ -50,7 +51,11 @@ std::vector<std::function<void()>> Network::advance() {
 
 HttpResponse Network::askServer(const HttpRequest& request) {
     const char* method = request.method == HttpRequest::Method::Post ? "POST" : "GET";
-    const server::Response response = service_.handle({method, targetOf(request.url), request.body});
+    server::Request asked{method, targetOf(request.url), request.body};
+    for (const auto& [name, value] : request.headers) {
+        if (name == "Accept-Language") asked.language = value;
+    }
+    const server::Response response = service_.handle(asked);
     return {.status = response.status, .body = response.body, .contentType = response.contentType};
 }
 

@@ -24,6 +24,12 @@ struct Fate {
     static Fate answered(std::string body) {
         return {.reachesServer = false, .answer = HttpResponse{.status = 200, .body = std::move(body)}};
     }
+    static Fate page(std::string html) {
+        return {.reachesServer = false, .answer = HttpResponse{200, std::move(html), "text/html"}};
+    }
+    static Fate redirected(std::string url) {
+        return {.reachesServer = false, .answer = HttpResponse{.status = 302, .location = std::move(url)}};
+    }
     static Fate slow(int frames) { return {.frames = frames}; }
 
     bool reachesServer = true;

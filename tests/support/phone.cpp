@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "desktop/dialogs/node_dialogs.h"
 #include "desktop/drawing/snapshot.h"
+#include "desktop/web/node_web.h"
 #include "support/sight.h"
 
 #include <fmt/core.h>
@@ -27,6 +28,12 @@ PhoneOptions withWorld(PhoneOptions options) {
     return options;
 }
 
+Node firstTextWith(Node top, std::string_view part) {
+    const auto holdsPart = [&](Node node) { return node.text().find(part) != std::string_view::npos; };
+    const std::vector<Node> found = visibleNodes(top, holdsPart);
+    return found.empty() ? Node{} : found.front();
+}
+
 } // namespace
 
 struct Phone::Run {
@@ -34,13 +41,25 @@ struct Phone::Run {
         : metrics(assets(), phone.options_.device.uiLanguage), engine(metrics, phone.options_.seed),
           dialogs(engine, metrics.font()),
           store(engine, phone.options_.device, phone.system, phone.documents, dialogs, phone.options_.store),
-          platform{phone.options_.device, phone.system, phone.audio, phone.documents, phone.network, dialogs, store},
+          adverts(engine),
+          web(engine.overlay(), {phone.network, phone.options_.device.uiLanguage, /*waitsForLayout*/ true}),
+          platform{phone.options_.device,
+                   phone.system,
+                   phone.audio,
+                   phone.documents,
+                   phone.network,
+                   dialogs,
+                   store,
+                   web,
+                   adverts},
           app(engine, platform, "http://backend.test", phone.options_.deployment) {}
 
     desktop::AssetMetrics metrics;
     Engine engine;
     desktop::NodeDialogs dialogs;
     desktop::SandboxStore store;
+    desktop::PlaceholderAdverts adverts;
+    desktop::NodeWeb web;
     Platform platform;
     App app;
 };
@@ -144,9 +163,19 @@ std::vector<std::string> Phone::texts() const {
 }
 
 Node Phone::findText(std::string_view part) const {
-    const auto holdsPart = [&](Node node) { return node.text().find(part) != std::string_view::npos; };
-    const std::vector<Node> found = visibleNodes(engine().root(), holdsPart);
-    return found.empty() ? Node{} : found.front();
+    return firstTextWith(engine().root(), part);
+}
+
+bool Phone::showsWebView() const {
+    return run_->web.viewLayer().childCount() > 0;
+}
+
+bool Phone::showsOwnBanner() const {
+    return !visibleNodes(run_->web.popupLayer(), [](Node node) { return !node.text().empty(); }).empty();
+}
+
+Node Phone::findWebText(std::string_view part) const {
+    return firstTextWith(showsWebView() ? run_->web.viewLayer() : run_->web.popupLayer(), part);
 }
 
 std::vector<std::string> Phone::numbers(std::string_view font) const {
@@ -237,6 +266,10 @@ Missions Phone::storedMissions() const {
 std::vector<std::string> Phone::ledger() const {
     return world().lines(
         fmt::format("SELECT qty, after, `case` FROM red WHERE mid = {} ORDER BY id", storedAccount().id));
+}
+
+desktop::PlaceholderAdverts& Phone::adverts() const {
+    return run_->adverts;
 }
 
 Game& Phone::game() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/dialogs/control_key.h"
+#include "desktop/platform/placeholder_adverts.h"
 #include "desktop/platform/sandbox_store.h"
 #include "framework/game.h"
 #include "support/headless.h"
@@ -60,6 +61,10 @@ public:
     /// The first text that holds `part`; dead when there is none.
     Node findText(std::string_view part) const;
     bool showsText(std::string_view part) const { return findText(part).alive(); }
+    bool showsWebView() const;
+    bool showsOwnBanner() const;
+    /// Like `findText`, in what the web view or else the banner has in view.
+    Node findWebText(std::string_view part) const;
     /// The numbers that stand in digit pictures of a font, such as "book".
     std::vector<std::string> numbers(std::string_view font) const;
     std::optional<ViewId> view() const { return game().gm.nowView(); }
@@ -95,6 +100,7 @@ public:
     /// The player's ledger, oldest first, as "qty|after|case".
     std::vector<std::string> ledger() const;
 
+    desktop::PlaceholderAdverts& adverts() const;
     Game& game() const;
     Engine& engine() const { return game().engine; }
     desktop::SandboxStore& store() const;

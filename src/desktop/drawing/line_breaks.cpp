@@ -15,12 +15,6 @@ constexpr char32_t firstIdeographic = 0x2E80;
 /// Keeps rounding from pushing out a character that fits exactly.
 constexpr double tolerance = 1e-6;
 
-bool mayBreakBetween(char32_t before, char32_t after) {
-    if (after == ' ') return false;
-    if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
-    return before == ' ' || before >= firstIdeographic || after >= firstIdeographic;
-}
-
 /// How many characters of a paragraph go on its first line: at least one.
 std::size_t firstLineLength(std::u32string_view text, double width, const std::function<double(char32_t)>& advanceOf) {
     double used = 0;
@@ -35,6 +29,12 @@ std::size_t firstLineLength(std::u32string_view text, double width, const std::f
 }
 
 } // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (after == ' ') return false;
+    if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
+    return before == ' ' || before >= firstIdeographic || after >= firstIdeographic;
+}
 
 std::vector<std::u32string> breakLines(std::u32string_view text, double width,
                                        const std::function<double(char32_t)>& advanceOf) {

@@ -7,6 +7,9 @@
 
 namespace pebpeb::desktop {
 
+/// Whether a line may end between two characters.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 /// Cuts a text into lines at its line feeds and, given a `width` above 0, wherever the next character would not fit.
 /// Words stay whole, no line begins with closing punctuation or a small kana and none ends with an opening bracket,
 /// unless the line holds no other place to break.

@@ -117,7 +117,8 @@ int Renderer::largestTextureSize() const {
 void Renderer::paintPicture(const Picture& picture, const Brush& brush) {
     const Transform map = toPixels_ * brush.toScreen;
     const Rect area = Rect::around({}, picture.size);
-    if (shows(map.apply(area))) stamp(pictureTexture(picture.path), area, map, brush);
+    if (!shows(map.apply(area))) return;
+    stamp(picture.pixels.empty() ? pictureTexture(picture.path) : pixelTexture(picture), area, map, brush);
 }
 
 void Renderer::paintRect(Size size, const Brush& brush) {
@@ -175,6 +176,17 @@ const Texture& Renderer::pictureTexture(const std::string& path) {
         if (picture) return Texture{target_, *picture, Texture::Copies::Halvings};
         metrics_.assets().reportMissing(path);
         return Texture{};
+    });
+}
+
+const Texture& Renderer::pixelTexture(const Picture& picture) {
+    return pictures_.get(picture.path, [&] {
+        const int width = static_cast<int>(picture.size.width);
+        // SDL only reads the pixels.
+        const Owned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<char*>(picture.pixels.data()), width, static_cast<int>(picture.size.height), 32, 4 * width,
+            SDL_PIXELFORMAT_RGBA32)};
+        return surface ? Texture{target_, *surface, Texture::Copies::Halvings} : Texture{};
     });
 }
 

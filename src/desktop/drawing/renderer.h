@@ -33,6 +33,7 @@ private:
     void popClip() override;
 
     const Texture& pictureTexture(const std::string& path);
+    const Texture& pixelTexture(const Picture& picture);
     const Texture& letteringTexture(const Lettering& lettering, double pixelsPerUnit);
     /// Draws the texture over `area`, which `map` takes to pixels.
     void stamp(const Texture& texture, const Rect& area, const Transform& map, const Brush& brush);

@@ -4,6 +4,7 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/push.h"
+#include "services/adverts.h"
 #include "services/customs.h"
 #include "services/diamond_shop.h"
 #include "services/list_frame.h"
@@ -103,6 +104,7 @@ void ModeCustom::redraw() {
 
     if (tab_ == CustomKind::equip) tips_.makeStory(shopTip());
     if (const std::optional<Point> row = std::exchange(upEff_, std::nullopt)) playLevelUp(effectGroup_, *row);
+    makeAdsScreen(game);
 }
 
 void ModeCustom::drawSlots() {

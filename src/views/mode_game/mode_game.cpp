@@ -4,6 +4,7 @@
 #include "framework/display.h"
 #include "framework/key_files.h"
 #include "framework/saves.h"
+#include "services/adverts.h"
 #include "services/start_items.h"
 #include "views/mode_game/countdown.h"
 #include "views/mode_game/preload.h"
@@ -51,6 +52,7 @@ void ModeGame::onSystem(SystemEvent event) {
 }
 
 void ModeGame::startLoad() {
+    removeAds(game);
     game.loading.playFunc();
     const std::string oudid = installId(game.platform);
     if (game.AID != 0) return takeLoadout();

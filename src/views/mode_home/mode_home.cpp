@@ -11,12 +11,15 @@
 #include "services/mission_journal.h"
 #include "services/purchase_credit.h"
 #include "services/request_mark.h"
+#include "services/reward_bridge.h"
+#include "views/mode_home/community_page.h"
 #include "views/mode_home/game_start.h"
 #include "views/mode_home/login_bonus.h"
 #include "views/mode_home/main_buttons.h"
 #include "views/mode_home/name_registration.h"
 #include "views/mode_home/play_menu.h"
 #include "views/mode_home/presents_inbox.h"
+#include "views/mode_home/settings_popup.h"
 #include "views/mode_home/start_menu.h"
 #include "views/mode_home/start_up.h"
 
@@ -63,6 +66,7 @@ void ModeHome::play() {
 }
 
 void ModeHome::final() {
+    banner_.end();
     mode_ = Mode::Idle;
     game.engine.cancelAllTransitions();
     // A round takes the indicator over. Whatever else it was waiting for ends with the hub.
@@ -98,8 +102,9 @@ void ModeHome::build() {
     addHeartBar();
     payLoginBonus(); // before any menu draws the balance
     addButtons();
-    if (rank_) showPlayMenu();
+    rank_ ? showPlayMenu() : banner_.makeAds();
     presentIconFunc();
+    notifyRewardService();
     greet();
     if (game.isSimulator) listMissions(game.platform);
 }
@@ -132,9 +137,15 @@ void ModeHome::addButtons() {
     };
     addMainButtons(game, layers_.buttonGroup,
                    {.onSideView = [this](ViewId view) { visit(view); },
-                    .onCommunity = [] {},
-                    .onSettings = [] {},
+                    .onCommunity = [this] { openCommunityPage(game); },
+                    .onSettings = [this] { openSettings(game, layers_.textGroup); },
                     .onPlay = onPlay});
+}
+
+void ModeHome::notifyRewardService() const {
+    if (getSLV(game.MISSIONS.value()) == 0 || game.TimeMaster == 0 || game.AID == 0) return;
+    brelReeardsphp(game);
+    brelReeardsCheckphp(game);
 }
 
 void ModeHome::greet() {
@@ -146,7 +157,10 @@ void ModeHome::greet() {
 
 void ModeHome::onIdleTick() {
     if (gameStartFlag_) return;
-    if (!std::exchange(firstFlag_, true)) game.loading.stopFunc();
+    if (!std::exchange(firstFlag_, true)) {
+        checkSponsorPay(game);
+        game.loading.stopFunc();
+    }
     if (!loginBonusFlag_ && !hasHeart(game.PLAYERS.value())) makeStory(HubTip::noHearts);
 }
 
@@ -186,6 +200,7 @@ void ModeHome::visit(ViewId view, const Post& post) {
 }
 
 void ModeHome::showPlayMenu() {
+    removeAds(game);
     allDelete(layers_.popGroup);
     const bool canPlay = hasHeart(game.PLAYERS.value());
     layers_.buttonGroup.setVisible(!canPlay);
@@ -202,6 +217,7 @@ void ModeHome::showPlayMenu() {
 void ModeHome::closePlayMenu() {
     allDelete(layers_.popGroup);
     layers_.buttonGroup.setVisible(true);
+    banner_.makeAds();
 }
 
 void ModeHome::showStartMenu(int level) {
@@ -209,6 +225,7 @@ void ModeHome::showStartMenu(int level) {
         // That would cost the heart of a round that is starting.
         if (!gameStartFlag_) leaveFor(ViewId::mode_home, {.play = level});
     };
+    removeAds(game);
     allDelete(layers_.popGroup);
     openStartMenu(
         game, layers_, level,

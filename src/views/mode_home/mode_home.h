@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/view.h"
+#include "services/adverts.h"
 #include "views/mode_home/hub_tips.h"
 #include "views/mode_home/layers.h"
 
@@ -35,6 +36,7 @@ private:
     void addHeartBar();
     void payLoginBonus();
     void addButtons();
+    void notifyRewardService() const;
     void greet();
     void onIdleTick();
     void makeStory(mode_home::HubTip tip);
@@ -52,6 +54,7 @@ private:
 
     const mode_home::Layers layers_{gameGroup};
     Tips tips_{game, layers_.storyGroup};
+    AdvertBanner banner_{game, layers_.bannerGroup};
     std::shared_ptr<HeartBar> heartBar_;
 
     Mode mode_ = Mode::Idle;

@@ -3,6 +3,7 @@
 #include "framework/balloon.h"
 #include "framework/display.h"
 #include "framework/push.h"
+#include "services/adverts.h"
 #include "services/sound_switches.h"
 
 namespace pebpeb::mode_game {
@@ -29,7 +30,10 @@ void PauseMenu::open() {
     addSpeech(page_, game_.text(Text::PauseQuestion), {220, 280});
     addSoundSwitches(game_, page_, {110, 170}, {210, 170});
     addClicking(page_, "image/ui/button_exit.png", {160, 220}, [this] { confirmExit(); });
-    addClicking(menu_, "image/ui/batsu.png", {275, 120}, [this] { close(); });
+    addClicking(menu_, "image/ui/batsu.png", {275, 120}, [this] {
+        close();
+        removeAds(game_);
+    });
 }
 
 void PauseMenu::confirmExit() {
