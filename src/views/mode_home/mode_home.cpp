@@ -87,7 +87,7 @@ void ModeHome::registerName() {
 
 void ModeHome::leaveFor(ViewId view, const Post& post) {
     mode_ = Mode::Idle;
-    // The hub's own fade-in refuses a change of views, and a quick tap or answer comes before its end.
+    // The hub's own fade-in refuses a change of views, and a resume can hold it up for seconds.
     if (!game.gm.setView(view, post)) departure_ = {view, post};
 }
 

@@ -75,6 +75,22 @@ TEST(HeartBar, RefillsOnceByTheServersRowHoweverSlowThatIs) {
     EXPECT_THAT(phone.network.payloads("getTime"), SizeIs(3)) << "the start, the resume and one refill";
 }
 
+TEST(HeartBar, ARowThatComesLateDoesNotTakeBackATrade) {
+    Phone phone{waiting(1, 2000).diamonds(150)};
+    phone.openTitle();
+    phone.network.spoil("getTime", Fate::slow(20));
+    phone.game().gm.setView(ViewId::mode_home);
+    phone.waitUntil([&] { return phone.shows("home_play"); });
+    phone.network.spoil("findCase@load&table@players", Fate::slow(150));
+    phone.wait(1500ms);
+    phone.tap("button_plus");
+    phone.tap("button_trade", 2);
+    phone.wait(6s);
+    phone.answerAlert();
+    EXPECT_EQ(stored(phone), "5|16|0");
+    EXPECT_THAT(phone.texts(), ElementsAre("16ｺ"));
+}
+
 TEST(HeartBar, AFailedRefillLosesNoHeart) {
     const std::pair<const char*, Fate> faults[] = {
         {"getTime", Fate::dropped()},

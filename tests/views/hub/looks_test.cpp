@@ -74,6 +74,19 @@ TEST_P(HubLooks, ToASeasonedPlayer) {
     look(phone, "flight");
 }
 
+TEST_P(HubLooks, ToARichPlayerOnTheTenthDay) {
+    Phone phone{account().proficiency(8).hearts(5, 1234).diamonds(1'234'567).lastLogin(0, 9), options()};
+    phone.openHub();
+    phone.wait(2s);
+    readTips(phone, "tenth-day");
+    phone.tap("button_plus");
+    readTips(phone, "full-stock");
+    phone.tap("home_play");
+    look(phone, "levels-rich");
+    phone.tap("button_lv2");
+    look(phone, "start-rich");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HubLooks, testing::Values("ja", "zh-Hans", "zh-Hant"));
 
 } // namespace

@@ -51,6 +51,21 @@ TEST(MainScreen, OpensItsDoorsWithProficiency) {
     }
 }
 
+TEST(MainScreen, ATapDuringAHeldUpFadeIsNotLost) {
+    Phone phone{account().proficiency(1)};
+    phone.openHub();
+    phone.enter(ViewId::mode_title);
+    phone.game().gm.setView(ViewId::mode_home);
+    phone.waitUntil([&] { return phone.shows("home_mission"); });
+    phone.network.spoil("getTime", Fate::slow(60));
+    phone.send(SystemEvent::Resume);
+    ASSERT_TRUE(phone.game().gm.fading());
+
+    phone.tap("home_mission");
+    phone.settle();
+    EXPECT_EQ(phone.view(), ViewId::mode_mission);
+}
+
 TEST(PlayMenu, LocksLevelsAndChoosesItsHintByProficiency) {
     for (const auto& [slv, locks, hint] : {std::tuple{6, 2, Text::PlayMenuLevel1},
                                            {7, 1, Text::PlayMenuLevel2},
