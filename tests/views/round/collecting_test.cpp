@@ -58,6 +58,15 @@ TEST(Collecting, AComboGrowsCountsForMissionsAndEndsThreeSecondsAfterItsLastColl
     EXPECT_EQ(scene.score(), 101 + 10);
 }
 
+TEST(Field, WhatHasBeenSqueezedOutComesBackAtTheMouth) {
+    Scene scene;
+    for (const SpawnCode code : {1, stoneCode, leafCode}) {
+        const Node lost = scene.drop(code).at(-250, 300);
+        scene.phone.step(3);
+        EXPECT_TRUE((Rect{100, 100, 120, 30}).contains(lost.position())) << code;
+    }
+}
+
 TEST(BigCreature, TenInARowDropBackAndBurstIntoPointsCreaturesAndSeconds) {
     Scene scene;
     const Node big = scene.growBig(1);
