@@ -10,6 +10,19 @@
 #include <fmt/core.h>
 
 namespace pebpeb {
+namespace {
+
+/// One piece for each margin. The picture's middle is clear, yet drawing it costs software GL a third of a frame.
+void addFrame(Node layer) {
+    constexpr double far = 1000;
+    for (const Rect margin :
+         {Rect{-far, -far, screen.width + 2 * far, far}, Rect{-far, screen.bottom(), screen.width + 2 * far, far},
+          Rect{-far, 0, far, screen.height}, Rect{screen.right(), 0, far, screen.height}}) {
+        setImage(layer.addGroup().clipTo(margin), "image/frame.png").at(screen.centre());
+    }
+}
+
+} // namespace
 
 App::App(Engine& engine, Platform& platform, std::string backendUrl, const Deployment& deployment)
     : game_(engine, platform, Setting::choose(platform.device.os, std::move(backendUrl), deployment),
@@ -17,7 +30,7 @@ App::App(Engine& engine, Platform& platform, std::string backendUrl, const Deplo
     platform.system.hideStatusBar();
     platform.system.keepScreenAwake();
     for (const std::string_view piece : music::all) platform.audio.load(std::string(piece));
-    setImage(game_.gameFrontFrame, "image/frame.png").at(screen.centre());
+    addFrame(game_.gameFrontFrame);
 
     // The answer starts the clock, and there is nothing more to do with it.
     getDBtime(game_, [](std::optional<UnixTime>) {});
