@@ -77,7 +77,7 @@ void AdvertBanner::makeAds() {
            owner_.whileAlive([this](const BackendAnswer& answer) { start(answer); }));
 }
 
-void AdvertBanner::end() {
+void AdvertBanner::withdraw() {
     aplvn_.cancel();
     game_.platform.adverts.removeNetworkViews();
     removeAds(game_);
@@ -85,7 +85,7 @@ void AdvertBanner::end() {
 
 void AdvertBanner::start(const BackendAnswer& answer) {
     const std::optional<wire::Row> setting = answer.noData() ? wire::Row{} : answer.row();
-    if (!setting) return;
+    if (!setting || game_.adsNoMake.pending()) return;
 
     aplvn_.cancel();
     const Shown shown = std::make_shared<bool>(false);

@@ -15,8 +15,8 @@ public:
 
     /// Asks the back end which banners to show, and starts them. Any failure leaves the strip empty.
     void makeAds();
-    /// Takes every banner away, for a view that is being left.
-    void end();
+    /// `removeAds`, and the network's banner too, which would else lie over the buttons at the foot of a menu.
+    void withdraw();
 
 private:
     /// Whether the banner of one `makeAds` is on the screen.

@@ -66,7 +66,7 @@ void ModeHome::play() {
 }
 
 void ModeHome::final() {
-    banner_.end();
+    banner_.withdraw();
     mode_ = Mode::Idle;
     game.engine.cancelAllTransitions();
     // A round takes the indicator over. Whatever else it was waiting for ends with the hub.
@@ -200,7 +200,7 @@ void ModeHome::visit(ViewId view, const Post& post) {
 }
 
 void ModeHome::showPlayMenu() {
-    removeAds(game);
+    banner_.withdraw();
     allDelete(layers_.popGroup);
     const bool canPlay = hasHeart(game.PLAYERS.value());
     layers_.buttonGroup.setVisible(!canPlay);
@@ -225,7 +225,7 @@ void ModeHome::showStartMenu(int level) {
         // That would cost the heart of a round that is starting.
         if (!gameStartFlag_) leaveFor(ViewId::mode_home, {.play = level});
     };
-    removeAds(game);
+    banner_.withdraw();
     allDelete(layers_.popGroup);
     openStartMenu(
         game, layers_, level,

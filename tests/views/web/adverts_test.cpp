@@ -76,8 +76,10 @@ TEST(Banner, TakesTurnsWithTheNetworks) {
         }
         EXPECT_EQ(seen, ",network,own,network,");
         phone.screenshot("network_banner");
-        phone.enter(ViewId::mode_custom);
+        phone.tap("home_play");
         EXPECT_FALSE(phone.adverts().banner());
+        phone.wait(2 * period);
+        EXPECT_FALSE(phone.adverts().banner() || phone.showsOwnBanner());
     }
 }
 

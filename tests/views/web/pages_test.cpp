@@ -119,6 +119,20 @@ TEST(Pages, SpeakThePlayersLanguage) {
     }
 }
 
+TEST(CommunityPage, ListsTheLatestPlayersAndOpensTheFriendDialogForOne) {
+    Phone phone{account().proficiency(1)};
+    for (int id = 2; id <= 157; ++id) phone.world().add(account().named("p" + std::to_string(id)));
+    phone.openHub();
+    openCommunity(phone);
+
+    for (int pull = 0; pull < 3; ++pull) phone.drag({100, 450}, {100, 50});
+    EXPECT_FALSE(phone.findWebText("p137"));
+    phone.tapAt({260, phone.findWebText("p138").boundsOnScreen().bottom()});
+    phone.wait(2s);
+    EXPECT_EQ(phone.view(), ViewId::mode_friend);
+    EXPECT_TRUE(phone.showsText("138"));
+}
+
 TEST(RewardPage, OpensOnceAtATimeAndOutlastsAChangeOfViews) {
     Phone phone{account(), {.device = {.isSimulator = true}}};
     phone.openHub();

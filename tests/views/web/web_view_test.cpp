@@ -43,7 +43,7 @@ TEST_F(WebViewTest, WrapsScrollsAndFindsLinksWhereTheyAreShown) {
 TEST_F(WebViewTest, FetchesStyleSheetsAndPicturesButOnlyFromTheWeb) {
     const std::string square = "P6 2 2 255\n" + repeated("\xf0\x40\x40", 4);
     phone.network.spoil("/css/look.css", Fate::answered("@import 'look.css'; .gone { display: none } "
-                                                        "ul { background: url(../square) 0 0 / 9px 30px repeat-x }"));
+                                                        "ul { background: url(../square) repeat-x }"));
     phone.network.spoil("/square", Fate::answered(square));
     phone.network.spoil("/broken", Fate::answered("\x89PNG\r\n\x1a\nbroken"));
     open("<link rel=stylesheet href=/css/look.css><body style=margin:0><a href=hit><img src=/square width=100></a>"
