@@ -7,8 +7,10 @@
 namespace pebpeb::desktop {
 namespace {
 
-/// More than any page that is meant to be read has in view, and few enough to draw in a frame.
+// More than any page that is meant to be read has in view, and little enough to draw in a frame.
 constexpr std::size_t mostMarksInView = 2000;
+constexpr double mostInk = 20 * screen.width * screen.height;
+
 /// The typeface has no bold weight, so bold text is drawn twice, this many font sizes apart.
 constexpr double boldOffset = 0.035;
 
@@ -16,9 +18,11 @@ constexpr Color scrollBarColor{0x4a, 0x24, 0x10, 110};
 constexpr double scrollBarWidth = 3;
 constexpr double shortestScrollBar = 20;
 
-bool meet(const Rect& first, const Rect& second) {
-    const Rect part = overlap(first, second);
-    return part.width > 0 && part.height > 0;
+/// The area that must be painted for a mark. A text is rasterised whole, however little of it shows.
+double inkOf(const Page::Mark& mark, const Rect& inView) {
+    const Rect shown = overlap(mark.area, inView);
+    const Rect& painted = mark.kind == Page::Mark::Kind::Text && shown.width * shown.height > 0 ? mark.area : shown;
+    return painted.width * painted.height;
 }
 
 } // namespace
@@ -50,8 +54,12 @@ void PageSheet::draw() const {
     const Rect inView{0, offset_, size_.width, size_.height};
     content_.at(0, -offset_).removeChildren();
     content_.addRect(inView, page_.background);
+    double inkLeft = mostInk;
     for (const Page::Mark& mark : page_.marks) {
-        if (content_.childCount() < mostMarksInView && meet(mark.area, inView)) drawMark(mark);
+        const double ink = inkOf(mark, inView);
+        if (ink <= 0 || ink > inkLeft || content_.childCount() >= mostMarksInView) continue;
+        inkLeft -= ink;
+        drawMark(mark);
     }
     if (page_.height > size_.height) drawScrollBar();
 }

@@ -1,3 +1,4 @@
+#include "support/sight.h"
 #include "views/web/web_fixture.h"
 
 namespace pebpeb::test {
@@ -55,6 +56,13 @@ TEST_F(WebViewTest, FetchesStyleSheetsAndPicturesButOnlyFromTheWeb) {
     EXPECT_THAT(urls(phone, "passwd"), IsEmpty());
     phone.tapAt({90, 90});
     EXPECT_THAT(asked, ElementsAre("http://site.test/a/hit"));
+}
+
+TEST_F(WebViewTest, PaintsNoMoreThanAFrameCanDraw) {
+    open("<a href=x>go</a>" + repeated("<div style='position:absolute; top:0; font-size:160px'>WWWWWWWW</div>", 500));
+    EXPECT_TRUE(phone.findWebText("go"));
+    EXPECT_THAT(visibleNodes(view, [](Node node) { return node.text().starts_with('W'); }),
+                SizeIs(AllOf(Gt(0), Lt(20))));
 }
 
 TEST_F(WebViewTest, GivesUpOnPagesThatWouldCrashOrHangIt) {
