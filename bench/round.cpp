@@ -18,6 +18,8 @@ using Seconds = std::chrono::duration<double>;
 
 /// At level 3 the field holds 40 things, a few of which are always on their way in.
 constexpr std::size_t fullField = 36;
+/// The round lasts over four minutes, so a sample of its frames is drawn.
+constexpr std::size_t drawEvery = 4;
 
 struct Frame {
     Seconds box2d{};
@@ -42,7 +44,7 @@ std::vector<Frame> playOnce() {
     Clock::time_point stepBegan;
     const auto finishFrame = [&] {
         const Seconds logic = Clock::now() - stepBegan;
-        window.show(phone.engine());
+        if (frames.size() % drawEvery == 0) window.show(phone.engine());
         frames.push_back({std::exchange(lastBox2dStep, {}), logic, Clock::now() - stepBegan});
     };
     // A posted call is the first thing that a step runs, so the player's own thinking is not counted.
@@ -88,7 +90,9 @@ void reportLogic(const std::vector<Frame>& frames) {
     reportGoal("a frame's logic in fever / its Box2D step", sum.logic / sum.box2d, Bound::AtMost, 4);
 }
 
-void reportDrawing(std::vector<Frame> frames) {
+void reportDrawing(const std::vector<Frame>& all) {
+    std::vector<Frame> frames;
+    for (std::size_t i = 0; i < all.size(); i += drawEvery) frames.push_back(all[i]);
     std::ranges::sort(frames, {}, &Frame::withDrawing);
     const auto percentOfStep = [&](std::size_t index) { return 100 * frames[index].withDrawing / frameTime; };
     fmt::print("{} frames drawn: the median takes {:.1f} % of the step\n", frames.size(),
