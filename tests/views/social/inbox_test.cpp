@@ -72,7 +72,7 @@ TEST_F(Inbox, AFullInboxScrollsFromItsButtonsAndIsTakenAtOnce) {
     for (const AccountId giver : addCrowd(world, 101)) addPresent(world, giver, me, 1);
     open(5, 0);
     EXPECT_EQ(phone.findAll("present_list").size(), 100U);
-    for (int i = 0; i < 14; ++i) phone.drag({270, 445}, {270, 95}, 2);
+    for (int i = 0; i < 16; ++i) phone.drag({270, 395}, {270, 95}, 2);
     EXPECT_EQ(phone.findAll("present_list").back().boundsOnScreen().bottom(), 420);
     EXPECT_EQ(hearts(), "5|0|101");
 
