@@ -18,6 +18,7 @@
 #include "views/mode_home/main_buttons.h"
 #include "views/mode_home/name_registration.h"
 #include "views/mode_home/play_menu.h"
+#include "views/mode_home/present_claims.h"
 #include "views/mode_home/presents_inbox.h"
 #include "views/mode_home/settings_popup.h"
 #include "views/mode_home/start_menu.h"
@@ -76,9 +77,10 @@ void ModeHome::final() {
 void ModeHome::waitForRecords() {
     if (!hasRecords(game)) return;
     mode_ = Mode::Idle;
-    // A purchase or a reward that was cut off must be settled before anything else touches the balance.
+    // A purchase, a reward or a present that was cut off must be settled before anything else touches the records.
     const Callback build = whileOpen([this] { mode_ = Mode::Build; });
-    finishOpenCredit(game, whileOpen([this, build] { finishMissionChange(game, build); }));
+    const Callback finishClaim = whileOpen([this, build] { finishOpenClaim(game, build); });
+    finishOpenCredit(game, whileOpen([this, finishClaim] { finishMissionChange(game, finishClaim); }));
 }
 
 void ModeHome::registerName() {

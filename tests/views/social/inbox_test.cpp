@@ -93,14 +93,16 @@ TEST_F(Inbox, APresentIsTakenOnceEvenIfARefillUncoversTheList) {
     EXPECT_EQ(hearts(), "3|0|0");
 }
 
-TEST_F(Inbox, AFailedSaveLosesNoPresent) {
-    for (const AccountId giver : {7, 8}) addPresent(world, giver, me, 1);
+TEST_F(Inbox, AFailedSaveNeitherLosesNorDoublesAPresent) {
     const std::tuple<std::string, Fate, std::string> cases[] = {
         {"save&table@players", Fate::dropped(), "5|0|2"},
         {"save&table@players", Fate::answered("INSERT"), "5|0|2"},
         {"save&table@presents", Fate::dropped(), "5|2|2"},
+        {"save&table@presents", Fate::answered("<html>"), "5|2|2"},
     };
     for (const auto& [save, fate, after] : cases) {
+        world.sql("DELETE FROM presents");
+        for (const AccountId giver : {7, 8}) addPresent(world, giver, me, 1);
         open(5, 0);
         phone.network.spoil(save, fate);
         tap("button_present_all");
@@ -108,7 +110,12 @@ TEST_F(Inbox, AFailedSaveLosesNoPresent) {
         EXPECT_EQ(phone.view(), ViewId::mode_title);
         EXPECT_FALSE(phone.alert());
         EXPECT_EQ(hearts(), after);
+
         phone.network.heal();
+        world.sql("DELETE FROM presents WHERE eid = 8");
+        phone.restart();
+        phone.openHub();
+        EXPECT_EQ(hearts(), "5|2|0") << "the hub completes the claim, even without one of its rows";
     }
 }
 
