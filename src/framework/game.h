@@ -62,6 +62,8 @@ public:
 
     /// The sends of each of the player's rows, oldest first. The first is under way and the others wait for its answer.
     std::map<wire::Table, std::vector<Callback>> rowSaves;
+    /// By game level, the scores of the latest post, which the back end may hold even if `MASTERS` does not.
+    std::map<int, Account::Scores> scoresSent;
 
     /// How many alerts of views and services are open or waiting their turn.
     int ALERT = 0;

@@ -3,22 +3,35 @@
 #include "framework/backend.h"
 #include "framework/game.h"
 
+#include <algorithm>
+
 namespace pebpeb::mode_game {
 namespace {
 
 using OnOutcome = std::function<void(PostOutcome)>;
 
+Account::Scores raisedBy(Account::Scores scores, std::int64_t score, UnixTime serverTime) {
+    scores.score = std::max(scores.score, score);
+    if (scores.scoreday < score || scores.modifiedday < serverTime - dayWindow) {
+        scores.scoreday = score;
+        scores.modifiedday = serverTime;
+    }
+    return scores;
+}
+
 void postAt(Game& game, int level, std::int64_t score, UnixTime serverTime, const OnOutcome& onOutcome) {
     const Account& account = game.MASTERS.value();
+    const Account::Scores& known = account.at(level);
+    // A post whose answer was lost may have been stored, and a lower score must not replace it.
+    Account::Scores& sent = game.scoresSent.try_emplace(level, known).first->second;
+    const Account::Scores raised = sent = raisedBy(sent, score, serverTime);
+
     const std::string prefix = "lv" + std::to_string(level);
-    Account::Scores raised = account.at(level);
     wire::Save save{.table = wire::Table::masters, .id = account.id};
-    if (raised.score < score) {
-        save.values.emplace_back(prefix + "score", raised.score = score);
-    }
-    if (raised.scoreday < score || raised.modifiedday < serverTime - dayWindow) {
-        save.values.emplace_back(prefix + "scoreday", raised.scoreday = score);
-        save.values.emplace_back(prefix + "modifiedday", raised.modifiedday = serverTime);
+    if (raised.score != known.score) save.values.emplace_back(prefix + "score", raised.score);
+    if (raised.scoreday != known.scoreday || raised.modifiedday != known.modifiedday) {
+        save.values.emplace_back(prefix + "scoreday", raised.scoreday);
+        save.values.emplace_back(prefix + "modifiedday", raised.modifiedday);
     }
     if (save.values.empty()) return onOutcome(PostOutcome::NothingToPost);
 
