@@ -97,7 +97,8 @@ void writeLedger(Game& game, const LedgerEntry& entry) {
                               {"after", entry.after},
                               {"case", static_cast<std::int64_t>(entry.reason)},
                               {"created", game.TimeMaster}};
-    saveDB(game, {.table = wire::Table::red, .values = values, .autoTime = false}, ignoreAnswer);
+    // The back end knows a resend only while it equals the account's latest row.
+    sendInTurn(game, {.table = wire::Table::red, .values = values, .autoTime = false}, ignoreAnswer);
 }
 
 void saveBalance(Game& game, const LedgerEntry& entry, Callback onSaved, std::vector<PlayerColumn> others,
