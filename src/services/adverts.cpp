@@ -109,10 +109,9 @@ void AdvertBanner::alternate(const Shown& shown) {
 }
 
 void removeAds(Game& game) {
-    if (!game.isSimulator) {
-        game.platform.adverts.hide();
-        game.platform.web.closePopup();
-    }
+    if (!game.isSimulator) game.platform.adverts.hide();
+    // The own banner shows in the simulator too, where it would otherwise cover every back button.
+    game.platform.web.closePopup();
     if (!game.adsNoMake.pending()) game.adsNoMake = game.engine.root().everyFrame([&game] { removeAds(game); });
 }
 
