@@ -86,6 +86,11 @@ bool Stage::offer(Node node, const Tap& tap) {
     return data && data->tap && TapListener{data->tap}(tap);
 }
 
+bool Stage::listens(Node node) {
+    const NodeData* data = node.data();
+    return data && (data->touch || data->tap);
+}
+
 void Stage::sweep() {
     // What a node owned may remove further nodes as it goes.
     while (!removed_.empty()) std::exchange(removed_, {}).clear();

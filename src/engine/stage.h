@@ -29,6 +29,8 @@ public:
     /// Offer an event to one node's listener, and tell whether it consumed it.
     static bool offer(Node node, const Touch& touch);
     static bool offer(Node node, const Tap& tap);
+    /// Whether the node has a listener of either kind.
+    static bool listens(Node node);
 
     Node focus() const { return focus_; }
     std::size_t nodeCount() const { return slots_.size() - freeSlots_.size(); }

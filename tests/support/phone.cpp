@@ -28,6 +28,10 @@ PhoneOptions withWorld(PhoneOptions options) {
     return options;
 }
 
+desktop::LayoutPlace layoutPlaceFor(const PhoneOptions& options) {
+    return options.trustsPages ? desktop::LayoutPlace::Here : desktop::LayoutPlace::AsideAndAwaited;
+}
+
 Node firstTextWith(Node top, std::string_view part) {
     const auto holdsPart = [&](Node node) { return node.text().find(part) != std::string_view::npos; };
     const std::vector<Node> found = visibleNodes(top, holdsPart);
@@ -42,7 +46,7 @@ struct Phone::Run {
           dialogs(engine, metrics.font()),
           store(engine, phone.options_.device, phone.system, phone.documents, dialogs, phone.options_.store),
           adverts(engine),
-          web(engine.overlay(), {phone.network, phone.options_.device.uiLanguage, /*waitsForLayout*/ true}),
+          web(engine.overlay(), {phone.network, phone.options_.device.uiLanguage, layoutPlaceFor(phone.options_)}),
           platform{phone.options_.device,
                    phone.system,
                    phone.audio,
@@ -70,8 +74,7 @@ Phone::Phone(PhoneOptions options)
 
 Phone::Phone(const AccountSeed& seed, PhoneOptions options) : Phone(std::move(options)) {
     documents.files["uuid"] = world().add(seed).oudid;
-    if (seed.tipsToCome) return;
-    for (const int tip : allTips) documents.files["navi" + std::to_string(tip)] = "true";
+    if (!seed.tipsToCome) skipTips();
 }
 
 Phone::~Phone() = default;
@@ -81,6 +84,10 @@ void Phone::restart() {
     network.hangUp();
     audio.played.clear();
     run_ = std::make_unique<Run>(*this);
+}
+
+void Phone::skipTips() {
+    for (const int tip : allTips) documents.files["navi" + std::to_string(tip)] = "true";
 }
 
 void Phone::step(int frames) {
@@ -224,12 +231,16 @@ void Phone::drag(Point from, Point to, int frames) {
 }
 
 void Phone::answerAlert(int button) {
+    pressAlertButton(button);
+    settle();
+}
+
+void Phone::pressAlertButton(int button) {
     // The card may still be on its way in.
     wait(300ms);
     const std::optional<Point> centre = run_->dialogs.alertButtonCentre(button);
     if (!centre) throw std::runtime_error("no alert with such a button is open");
     tapAt(*centre);
-    settle();
 }
 
 void Phone::type(std::string_view text) {

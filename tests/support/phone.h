@@ -18,6 +18,8 @@ struct PhoneOptions {
     std::uint64_t seed = 1;
     /// How the store is at each start.
     desktop::StoreConditions store;
+    /// Spares each page the side process, which is slow to start under the sanitizers.
+    bool trustsPages = false;
 };
 
 /// The real game on a headless platform, and a player who holds it. A missing picture or sound fails the test, and
@@ -32,6 +34,8 @@ public:
 
     /// Ends the app without warning and starts it again. Its files stay.
     void restart();
+    /// Notes every tip as shown.
+    void skipTips();
 
     // Time.
 
@@ -85,6 +89,8 @@ public:
     void tap(std::string_view name, int nth = 1) { tap(find(name, nth)); }
     void drag(Point from, Point to, int frames = 8);
     /// Presses a button of the open alert, counted from 0.
+    void pressAlertButton(int button);
+    /// The same, and settles.
     void answerAlert(int button = 0);
     void type(std::string_view text);
     void press(desktop::ControlKey key);

@@ -41,14 +41,20 @@ void PageLoader::receiveFile(const std::string& url, const HttpResponse& respons
 }
 
 void PageLoader::startLayout() {
-    layout_.emplace([this] { return pack(layOut(source_, viewport_, browsing_.language)); });
-    if (browsing_.waitsForLayout) layout_->wait();
+    const auto work = [this] { return pack(layOut(source_, viewport_, browsing_.language)); };
+    if (browsing_.layoutPlace == LayoutPlace::Here) return takeLayout(work());
+    layout_.emplace(work);
+    if (browsing_.layoutPlace == LayoutPlace::AsideAndAwaited) layout_->wait();
 }
 
 void PageLoader::watchLayout() {
     if (!layout_ || !layout_->finished()) return;
     const std::optional<std::string> packed = layout_->result();
     layout_.reset();
+    takeLayout(packed);
+}
+
+void PageLoader::takeLayout(const std::optional<std::string>& packed) {
     // Where a style sheet or picture spoils the layout, the page stays as it was without it.
     if (packed) page_ = unpack(*packed);
     if (!page_) return listeners_.onFailure();

@@ -7,13 +7,22 @@
 
 namespace pebpeb::desktop {
 
+/// Where pages are laid out.
+enum class LayoutPlace {
+    /// In a side process, while the frames go on.
+    Aside,
+    /// The same, but it holds the frame up, so that equal input gives equal frames.
+    AsideAndAwaited,
+    /// In this process, which is quicker, but only for pages that are known to be harmless.
+    Here,
+};
+
 /// What all web views of a host have in common.
 struct Browsing {
     Http& http;
     /// The device's UI language.
     std::string language;
-    /// Holds the frame up until a layout is done, so that equal input gives equal frames.
-    bool waitsForLayout = false;
+    LayoutPlace layoutPlace = LayoutPlace::Aside;
 };
 
 /// Fetches one page and lays it out, and does so again as its style sheets and pictures arrive.
@@ -35,6 +44,7 @@ private:
     void receiveFile(const std::string& url, const HttpResponse& response);
     void startLayout();
     void watchLayout();
+    void takeLayout(const std::optional<std::string>& packed);
     void fetchFiles(const std::vector<std::string>& urls);
 
     Node owner_;
