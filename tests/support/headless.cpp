@@ -16,6 +16,7 @@ void HeadlessAudio::load(const std::string& path) {
 
 std::optional<Channel> HeadlessAudio::play(const std::string& path, int repeats, double volume) {
     load(path);
+    if (!playsEffects && repeats != forever) return std::nullopt;
     played.push_back({path, repeats, volume});
     return Channel{played.size() - 1};
 }

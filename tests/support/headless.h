@@ -58,6 +58,8 @@ public:
 
     std::vector<Playing> played;
     std::set<std::string> loaded;
+    /// Without this only music finds a channel, and `played` hardly grows.
+    bool playsEffects = true;
 
 private:
     static std::size_t indexOf(Channel channel) { return static_cast<std::size_t>(channel); }

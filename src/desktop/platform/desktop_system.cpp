@@ -12,7 +12,6 @@
 #include <iostream>
 
 namespace pebpeb::desktop {
-namespace {
 
 std::int64_t residentBytes() {
     std::int64_t mappedPages = 0;
@@ -20,8 +19,6 @@ std::int64_t residentBytes() {
     std::ifstream{"/proc/self/statm"} >> mappedPages >> residentPages;
     return residentPages * sysconf(_SC_PAGESIZE);
 }
-
-} // namespace
 
 bool mayOpen(std::string_view url) {
     constexpr std::array<std::string_view, 4> openings{"http://", "https://", "mailto:", "market://"};

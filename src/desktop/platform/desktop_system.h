@@ -6,6 +6,9 @@
 
 namespace pebpeb::desktop {
 
+/// How much of this process lies in memory.
+std::int64_t residentBytes();
+
 /// Whether a URL is of a kind that may be handed to the user's browser.
 bool mayOpen(std::string_view url);
 
