@@ -65,12 +65,13 @@ void StoreInfo::updateValidProduct() {
 }
 
 void StoreInfo::loadProductCallback(const ProductAnswer& answer) {
-    products_ = answer;
+    validProductList_ = answer.valid;
+    invalidProductList_ = answer.invalid;
     loadingProducts_ = false;
 }
 
 std::optional<Product> StoreInfo::getProduct(int position, bool valid) const {
-    const std::vector<Product>& list = valid ? products_.valid : products_.invalid;
+    const std::vector<Product>& list = valid ? validProductList_ : invalidProductList_;
     if (!system_flg || position < 1 || position > std::ssize(list)) return std::nullopt;
     return list.at(position - 1);
 }
@@ -82,13 +83,13 @@ bool StoreInfo::canPurchase() const {
 void StoreInfo::purchaseProc(int pack, PurchaseHandlers handlers) {
     if (!system_flg) return;
     if (!canPurchase()) {
-        run(handlers.failed);
+        run(handlers.missedFunc);
         platform_.dialogs.showAlert(purchasesForbidden(), [](int) {});
     } else if (const std::optional<std::string> id = productToBuy(pack)) {
         purchase_ = std::move(handlers);
         store_.purchase(*id);
     } else {
-        run(handlers.failed);
+        run(handlers.missedFunc);
     }
 }
 
@@ -96,7 +97,7 @@ std::optional<std::string> StoreInfo::productToBuy(int pack) const {
     if (!inUse_) return std::nullopt;
     const std::string& id = currentProductList_.at(pack - 1);
     // Apple's store sells only what it has described.
-    const bool described = std::ranges::count(products_.valid, id, &Product::productIdentifier) > 0;
+    const bool described = std::ranges::count(validProductList_, id, &Product::productIdentifier) > 0;
     return described || inUse_ != TargetStore::Apple ? std::optional{id} : std::nullopt;
 }
 
@@ -127,16 +128,18 @@ void StoreInfo::onFreeTouch(Node button, Callback action) const {
 void StoreInfo::transactionCallback(const Transaction& transaction) {
     if (transaction.state == State::Purchased) return purchasedFunction(transaction);
 
-    const PurchaseHandlers handlers = endPurchase();
     switch (transaction.state) {
-    case State::Restored: restoreFunction(transaction.date); break;
+    case State::Restored:
+        endPurchase();
+        restoreFunction(transaction.date);
+        break;
     case State::Revoked:
-    case State::Cancelled: run(handlers.cancelled); break;
+    case State::Cancelled: cancelledFunction(); break;
     case State::Failed:
-        run(handlers.failed);
+        missedFunction();
         transactionFailed();
         break;
-    default: break;
+    default: endPurchase(); break;
     }
     if (transaction.state == State::Revoked || transaction.state == State::Refunded) settle(transaction.identifier);
     store_.finishTransaction(transaction);
@@ -145,7 +148,15 @@ void StoreInfo::transactionCallback(const Transaction& transaction) {
 void StoreInfo::purchasedFunction(const Transaction& transaction) {
     if (std::ranges::count(held_, transaction.identifier, &Transaction::identifier) > 0) return;
     held_.push_back(transaction);
-    if (const auto purchased = endPurchase().purchased) purchased(transaction);
+    if (const auto purchased = endPurchase().purchasedFunc) purchased(transaction);
+}
+
+void StoreInfo::cancelledFunction() {
+    run(endPurchase().cancelledFunc);
+}
+
+void StoreInfo::missedFunction() {
+    run(endPurchase().missedFunc);
 }
 
 void StoreInfo::restoreFunction(const std::string& date) {

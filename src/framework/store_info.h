@@ -9,9 +9,9 @@ namespace pebpeb {
 
 /// What becomes of one purchase. At most one of them runs, once.
 struct PurchaseHandlers {
-    std::function<void(const Transaction&)> purchased;
-    Callback cancelled;
-    Callback failed;
+    std::function<void(const Transaction&)> purchasedFunc;
+    Callback cancelledFunc;
+    Callback missedFunc;
 };
 
 /// One set of operations over the three stores, which lets one of them run at a time.
@@ -62,6 +62,8 @@ private:
     void transactionCallback(const Transaction& transaction);
     void loadProductCallback(const ProductAnswer& answer);
     void purchasedFunction(const Transaction& transaction);
+    void cancelledFunction();
+    void missedFunction();
     void restoreFunction(const std::string& date);
     void transactionFailed();
     PurchaseHandlers endPurchase();
@@ -72,9 +74,11 @@ private:
     /// Nothing while no store has been reached.
     std::optional<TargetStore> inUse_;
     Define::ProductList currentProductList_;
-    ProductAnswer products_;
+    std::vector<Product> validProductList_;
+    std::vector<Product> invalidProductList_;
 
     bool loadingProducts_ = false;
+    /// Each of these is there while its operation runs.
     std::optional<OnRestored> restore_;
     std::optional<PurchaseHandlers> purchase_;
     std::vector<Transaction> held_;

@@ -61,9 +61,9 @@ void iapFunc(Game& game, Node button, int pack, OnBought onBought) {
         return;
     }
     const PurchaseHandlers handlers{
-        .purchased = success,
-        .cancelled = endWithNotice(game, Text::PurchaseCancelledTitle, Text::PurchaseCancelled),
-        .failed = endWithNotice(game, Text::PurchaseFailedTitle, Text::PurchaseFailed),
+        .purchasedFunc = success,
+        .cancelledFunc = endWithNotice(game, Text::PurchaseCancelledTitle, Text::PurchaseCancelled),
+        .missedFunc = endWithNotice(game, Text::PurchaseFailedTitle, Text::PurchaseFailed),
     };
     game.store.extendPurchaseButtonMethod(button, pack, handlers, [&game] { showIndicator(game); });
 }
