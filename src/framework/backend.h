@@ -19,6 +19,7 @@ struct BackendAnswer {
     bool noData() const { return response == wire::noData; }
     bool inserted() const { return response == wire::inserted; }
     bool updated() const { return response == wire::updated; }
+    bool stored() const { return inserted() || updated(); }
 
     std::optional<std::int64_t> count() const { return wire::parseCount(response); }
     /// The row that a load of the first row found. `noData` is no row: test for it before.

@@ -60,7 +60,7 @@ void saveOwnRow(Game& game, wire::Table table, const Record& record, const std::
 
 bool accepts(Accept accept, const BackendAnswer& answer) {
     if (accept == Accept::AnyAnswer) return !answer.isError;
-    return answer.updated() || (accept == Accept::InsertOrUpdate && answer.inserted());
+    return accept == Accept::InsertOrUpdate ? answer.stored() : answer.updated();
 }
 
 } // namespace
@@ -105,8 +105,8 @@ void saveBalance(Game& game, const LedgerEntry& entry, Callback onSaved, std::ve
                  Accept accept) {
     others.insert(others.begin(), PlayerColumn::diamond);
     savePlayer(game, others, orNetworkError(game, accept, [&game, entry, onSaved = std::move(onSaved)] {
-                   writeLedger(game, entry);
                    if (onSaved) onSaved();
+                   writeLedger(game, entry);
                }));
 }
 

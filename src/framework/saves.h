@@ -46,7 +46,7 @@ struct LedgerEntry {
 /// Adds the entry to the ledger, without looking at the answer.
 void writeLedger(Game& game, const LedgerEntry& entry);
 
-/// Saves the balance with any other columns. Once that is accepted it writes the ledger row and calls `onSaved`.
+/// Saves the balance with any other columns. Once that is accepted it calls `onSaved` and writes the ledger row.
 void saveBalance(Game& game, const LedgerEntry& entry, Callback onSaved, std::vector<PlayerColumn> others = {},
                  Accept accept = Accept::Update);
 

@@ -183,12 +183,14 @@ void ModeCustom::buyNextLevel(const ShopEntry& entry, Point row) {
 void ModeCustom::leave() {
     game.sound.play(se::crick);
     game.loading.playFunc();
-    const Callback toHub = whileOpen([this] {
-        game.loading.stopFunc();
-        game.gm.setView(ViewId::mode_home, Post{.play = backFlag_});
-    });
     saveCustoms(game, {CustomsColumn::equipset, CustomsColumn::itemset},
-                orNetworkError(game, Accept::InsertOrUpdate, toHub));
+                whileOpen([this](const BackendAnswer& answer) { returnToHub(answer); }));
+}
+
+void ModeCustom::returnToHub(const BackendAnswer& slotsSaved) {
+    game.loading.stopFunc();
+    if (!slotsSaved.stored()) return showNetworkError(game);
+    game.gm.setView(ViewId::mode_home, Post{.play = backFlag_});
 }
 
 } // namespace pebpeb

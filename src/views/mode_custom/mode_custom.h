@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/backend.h"
 #include "framework/view.h"
 #include "services/drag_list.h"
 #include "services/tips.h"
@@ -40,6 +41,7 @@ private:
     void offerNextLevel(const ShopEntry& entry, Point row);
     void buyNextLevel(const ShopEntry& entry, Point row);
     void leave();
+    void returnToHub(const BackendAnswer& slotsSaved);
 
     const Node bgGroup_ = gameGroup.addGroup();
     const Node scrollGroup_ = gameGroup.addGroup();

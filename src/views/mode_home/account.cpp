@@ -43,7 +43,7 @@ void refreshProfile(Game& game) {
     if (changed.empty()) return;
 
     savePlayer(game, changed, [&game](const BackendAnswer& answer) {
-        if (answer.inserted() || answer.updated()) game.PLAYERS.value().modified = game.TimeMaster;
+        if (answer.stored()) game.PLAYERS.value().modified = game.TimeMaster;
     });
 }
 
