@@ -32,9 +32,10 @@ Node drawRankingRow(Node list, int index, const RankingRow& row, double nameLeft
 }
 
 void drawRankDigits(Node group, std::int64_t rank) {
-    const Node digits = group.addGroup().at(rankPlace);
-    drawNumOld(digits, rank, {}, Align::Center, {"combo", 12, 0.5});
-    shrinkToWidth(digits, 38);
+    const Node digits = group.addGroup();
+    drawNumOld(digits, rank, {}, Align::Center, {"combo", 7, 0.25});
+    // A long rank must not run into the name.
+    placeLeft(shrinkToWidth(digits, 18), -64, -7);
 }
 
 void drawNameAndScore(Node group, const RankingRow& row, double nameLeft) {

@@ -22,8 +22,7 @@ struct RankingRow {
     bool hasMedal() const { return rank >= 1 && rank <= 3; }
 };
 
-// From the centre of a row. The rank stands where the best three have their medal.
-inline constexpr Point rankPlace{-68, 4};
+/// From the centre of a row.
 inline constexpr double rankingNameLeft = -45;
 
 /// Draws the row as place `index`, counted from 0, of a list that begins at the origin's height. Gives its group.

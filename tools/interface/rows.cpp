@@ -45,7 +45,7 @@ void drawRows(Portfolio& portfolio) {
     addRanking("1", rankingRow(lighter(yellow, 0.15)) + medal("1", gold, red));
     addRanking("2", rankingRow(silver) + medal("2", silver, blue));
     addRanking("3", rankingRow(lighter(bronze, 0.3)) + medal("3", bronze, green));
-    const Svg number = letter("No.", {48, 25}, {.size = 19, .paint = cocoa, .outline = 0});
+    const Svg number = letter("No.", {26, 38}, {.size = 18, .paint = cocoa, .outline = 0});
     addRanking("4", rankingRow(cream) + number);
     addRanking("my", rankingRow(lighter(pink, 0.3)) + number);
 }

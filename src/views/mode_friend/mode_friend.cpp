@@ -125,7 +125,7 @@ void ModeFriend::draw(const Roster& roster) {
     }
     drawList(roster);
     list_->scrollTo(std::exchange(fromTop_, false) ? 0 : list_->y());
-    if (game.COOP_SEND_ALERT > 0) addRequestMark(markGroup_, {103, 173}, {.onTheWay = 5, .top = 10});
+    if (game.COOP_SEND_ALERT > 0) addRequestMark(markGroup_, {90, 185}, {.onTheWay = 5, .top = 10});
     game.loading.stopFunc();
 
     if (coopSend_) {

@@ -1,5 +1,6 @@
 #include "views/mode_home/login_board.h"
 
+#include "catalogue/chara_data.h"
 #include "framework/balloon.h"
 #include "framework/display.h"
 #include "framework/game.h"
@@ -48,9 +49,7 @@ private:
     Node addMark(int day) const {
         const DayMark& mark = dayMarks.at(day - 1);
         const int frame = game_.engine.random.between(1, 2);
-        return setImage(board_, fmt::format("image/chara/{}_{}.png", mark.creature, frame))
-            .at(mark.at)
-            .scaled(mark.scale);
+        return setImage(board_, charaImage(mark.creature, frame)).at(mark.at).scaled(mark.scale);
     }
 
     void pickToday() {
@@ -60,8 +59,7 @@ private:
             .animate()
             .by(500ms, {.y = -20, .alpha = -1})
             .thenRemove();
-        // It reaches the bottom of the screen, so that no edge of it shows.
-        const Node shade = board_.addRect({-210, -190, 420, 580}, {0, 0, 0, 150});
+        const Node shade = board_.addRect(Rect::around({}, {420, 580}), {0, 0, 0, 150});
         shade.set({.alpha = 0}).animate().to(500ms, {.alpha = 1});
 
         const double height = today_.yScale();

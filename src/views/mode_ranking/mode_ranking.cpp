@@ -91,7 +91,7 @@ void ModeRanking::drawOwnScore() const {
     if (own.rank) {
         drawRankDigits(myscoreGroup_, *own.rank);
     } else {
-        drawText(myscoreGroup_, "--", {15, {0, 0, 0}}).at(rankPlace);
+        placeLeft(drawText(myscoreGroup_, "--", {15, {0, 0, 0}}), -70, -7);
     }
     drawNameAndScore(myscoreGroup_, own);
 }
