@@ -34,6 +34,11 @@ void jolt(Node node) {
     node.animate().by(40ms, {.x = -2}).by(40ms, {.y = -2}).by(30ms, {.x = 2}).by(30ms, {.y = 2});
 }
 
+Node addWords(Node parent, std::string words, double right) {
+    constexpr double roomForFrame = 18;
+    return shrinkToWidth(drawText(parent.addGroup(), std::move(words), {14, colors::speech}), right - roomForFrame);
+}
+
 } // namespace
 
 Node makeNavi(Node target, const NaviOptions& options) {
@@ -55,11 +60,15 @@ Node makeNavi(Node target, const NaviOptions& options) {
 }
 
 Node addSpeech(Node parent, std::string words, Point corner) {
-    constexpr double roomForFrame = 18;
-    const Node speech = parent.addGroup();
-    const Node text = drawText(speech, std::move(words), {14, colors::speech});
-    makeNavi(placeBottomRight(shrinkToWidth(text, corner.x - roomForFrame), corner));
-    return speech;
+    const Node text = addWords(parent, std::move(words), corner.x);
+    makeNavi(placeBottomRight(text, corner));
+    return text;
+}
+
+Node addSpeechBelow(Node parent, std::string words, Point corner) {
+    const Node text = addWords(parent, std::move(words), corner.x);
+    makeNavi(placeRight(text, corner.x, corner.y + text.shownHeight() / 2));
+    return text;
 }
 
 } // namespace pebpeb

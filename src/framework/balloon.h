@@ -16,7 +16,9 @@ struct NaviOptions {
 Node makeNavi(Node target, const NaviOptions& options = {});
 
 /// The guide's words in their balloon, with the text's lower right corner at `corner`. Lines too wide for the room
-/// left of it are scaled to fit. Gives the group that holds it all.
+/// left of it are scaled to fit. Gives the text, whose parent holds it all.
 Node addSpeech(Node parent, std::string words, Point corner = {220, 250});
+/// The same, with the text's upper right corner at `corner`.
+Node addSpeechBelow(Node parent, std::string words, Point corner);
 
 } // namespace pebpeb

@@ -15,6 +15,8 @@ inline constexpr Color white{255, 255, 255};
 inline constexpr Color disabled{150, 150, 150};
 /// A darker tint, for a button that must not be taken for one that is lit.
 inline constexpr Color dimmed{100, 100, 100};
+/// The darkest, for what a higher proficiency level will open.
+inline constexpr Color locked{50, 50, 50};
 /// What the guide says.
 inline constexpr Color speech{220, 0, 0};
 /// Ordinary text on a panel.

@@ -7,12 +7,16 @@ namespace pebpeb {
 namespace {
 
 Node addDigits(Node count, std::int64_t diamonds) {
-    const Node digits = count.addGroup();
-    drawNumOld(digits, diamonds, {}, Align::Center, {"book", 12, 0.4});
-    return placeRight(shrinkToWidth(digits, 50), 36, 0);
+    return placeRight(drawDiamondDigits(count, diamonds), 36, 0);
 }
 
 } // namespace
+
+Node drawDiamondDigits(Node parent, std::int64_t diamonds) {
+    const Node digits = parent.addGroup();
+    drawNumOld(digits, diamonds, {}, Align::Center, {"book", 12, 0.4});
+    return shrinkToWidth(digits, 50);
+}
 
 Node drawDiamondCount(Node parent, Point at, std::int64_t diamonds) {
     const Node count = parent.addGroup().at(at);

@@ -4,13 +4,14 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/push.h"
+#include "services/purchase_consent.h"
 #include "services/purchases.h"
 #include "services/reward_bridge.h"
+#include "services/windows.h"
 
 namespace pebpeb {
 namespace {
 
-constexpr Point windowCentre{160, 190};
 constexpr double rowPitch = 44;
 
 class DiamondShop {
@@ -24,28 +25,21 @@ public:
 
 private:
     void draw() {
-        game_.sound.play(se::crick);
-        addCover(popup_, 200);
-        setImage(popup_, "image/ui/widow_etc.png").at(windowCentre).scaled(0.5);
+        openTradeWindow(game_, popup_, [this] { popup_.remove(); });
         addSpeech(popup_, game_.text(Text::DiamondShopGuide), {220, 360});
 
         const int packs = game_.setting.otherStore ? 0 : std::ssize(packDiamonds);
-        const double top = windowCentre.y - packs * rowPitch / 2;
+        const double top = tradeWindowY - packs * rowPitch / 2;
         Push(game_, addRow(top, "?", "image/ui/button_free.png"), [this] { brelRewardsPageFunc(game_); });
         for (int pack = 1; pack <= packs; ++pack) {
             const std::string amount = std::to_string(packDiamonds.at(pack - 1));
             iapFunc(game_, addRow(top + pack * rowPitch, amount, "image/ui/button_buy.png"), pack, creditHere());
         }
-        addButton(game_, popup_, "image/ui/batsu.png", {282, 92}, [this] {
-            game_.sound.play(se::crick);
-            popup_.remove();
-        });
     }
 
     /// Gives the row's button.
     Node addRow(double y, const std::string& amount, const std::string& button) const {
-        setImage(popup_, "image/ui/icon_diamond.png").at(80, y).scaled(0.5);
-        placeLeft(drawText(popup_, "+" + amount, {13, colors::ink}), 98, y);
+        drawAmount(popup_, "image/ui/icon_diamond.png", "+" + amount, {80, y});
         return setImage(popup_, button).at(215, y).scaled(0.45);
     }
 

@@ -1,5 +1,7 @@
 #include "services/drag_list.h"
 
+#include "framework/display.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +15,10 @@ constexpr double slowestGlide = 0.1;
 constexpr int framesToSettle = 4;
 
 } // namespace
+
+ScrollBar addScrollBar(Node parent, double top, double bottom) {
+    return {setImage(parent, "image/ui/ranking_scrollbar.png").at(315, top).scaled(0.5), top, bottom};
+}
 
 DragList::DragList(Node touchGroup, Node list, const DragListOptions& options)
     : list_(list), options_(options), surface_(touchGroup.addRect(options.area, unseen).swallowInput()) {

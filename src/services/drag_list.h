@@ -19,6 +19,9 @@ struct ScrollBar {
     double bottom = 0;
 };
 
+/// The usual one, at the right edge of the screen.
+ScrollBar addScrollBar(Node parent, double top, double bottom);
+
 struct DragListOptions {
     /// Where a drag may begin.
     Rect area = screen;

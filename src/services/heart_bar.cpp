@@ -4,6 +4,7 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/push.h"
+#include "services/buttons.h"
 #include "services/countdown.h"
 #include "services/heart_refill.h"
 #include "services/hearts.h"
@@ -63,10 +64,7 @@ void HeartBar::showFullStockNotice() const {
     const Node notice = options_.heartTradeGroup.addGroup();
     addCover(notice, 150);
     addSpeech(notice, game_.text(Text::TooManyHeartsToExchange));
-    addButton(game_, notice, "image/ui/ok.png", {160, 290}, [&game = game_, notice] {
-        game.sound.play(se::crick);
-        notice.remove();
-    });
+    addClickButton(game_, notice, "image/ui/ok.png", {160, 290}, [notice] { notice.remove(); });
 }
 
 Node HeartBar::drawCount(std::string text) const {

@@ -4,14 +4,15 @@
 #include "framework/balloon.h"
 #include "framework/display.h"
 #include "framework/game.h"
-#include "framework/motion.h"
 #include "framework/push.h"
 #include "framework/saves.h"
 #include "services/adverts.h"
+#include "services/buttons.h"
 #include "services/diamond_count.h"
 #include "services/diamond_shop.h"
 #include "services/hearts.h"
 #include "services/mission_progress.h"
+#include "services/windows.h"
 
 namespace pebpeb {
 namespace {
@@ -47,16 +48,12 @@ public:
     HeartExchange(Game& game, Node popup, Callback onDone) : game_(game), popup_(popup), onDone_(std::move(onDone)) {}
 
     void open() {
-        game_.sound.play(se::crick);
-        addCover(popup_, 200);
-        setImage(popup_, "image/ui/widow_etc.png").at(160, 190).scaled(0.5);
+        openTradeWindow(game_, popup_, [this] { close(); });
         addSpeech(popup_, game_.text(Text::HeartExchangeGuide), {220, 385});
         goods_ = popup_.addGroup();
         drawGoods();
 
-        diamondsButton_ = addButton(game_, popup_, "image/ui/button_dia.png", {222, 122}, [this] { openShop(); });
-        breathe();
-        addButton(game_, popup_, "image/ui/batsu.png", {284, 90}, [this] { close(); });
+        makeLively(game_, setImage(popup_, "image/ui/button_dia.png").at(222, 122).scaled(0.5), [this] { openShop(); });
     }
 
 private:
@@ -69,8 +66,8 @@ private:
 
     void drawOffer(Offer offer, double y) {
         goods_.addRect(Rect::around({160, y}, {222, 36}), {209, 143, 75, 40});
-        drawAmount("image/ui/heart.png", "+" + std::to_string(offer.hearts), {70, y});
-        drawAmount("image/ui/icon_diamond.png", "-" + std::to_string(offer.price), {140, y});
+        drawAmount(goods_, "image/ui/heart.png", "+" + std::to_string(offer.hearts), {70, y});
+        drawAmount(goods_, "image/ui/icon_diamond.png", "-" + std::to_string(offer.price), {140, y});
 
         const Node button = setImage(goods_, "image/ui/button_trade.png").at(234, y).scaled(0.45);
         if (affords(offer)) {
@@ -80,17 +77,9 @@ private:
         }
     }
 
-    void drawAmount(const std::string& icon, std::string amount, Point at) const {
-        const Node picture = setImage(goods_, icon).at(at).scaled(0.5);
-        placeLeft(drawText(goods_, std::move(amount), {13, colors::ink}), at.x + picture.shownWidth() / 2 + 3, at.y);
-    }
-
     bool affords(Offer offer) const { return offer.price <= game_.PLAYERS.value().diamond; }
 
-    void breathe() const { repeatMotionB(diamondsButton_, 300ms, {.scale = 0.48}); }
-
     void openShop() {
-        breathe();
         const Node shop = popup_.addGroup();
         inappMenu(game_, shop, [this, shop] {
             shop.remove();
@@ -119,7 +108,6 @@ private:
     }
 
     void close() const {
-        game_.sound.play(se::crick);
         popup_.remove();
         checkSponsorPay(game_);
     }
@@ -128,7 +116,6 @@ private:
     Node popup_;
     Callback onDone_;
     Node goods_;
-    Node diamondsButton_;
 };
 
 } // namespace

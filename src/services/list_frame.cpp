@@ -1,7 +1,7 @@
 #include "services/list_frame.h"
 
-#include "framework/digits.h"
 #include "framework/display.h"
+#include "services/diamond_count.h"
 
 namespace pebpeb {
 namespace {
@@ -19,6 +19,10 @@ void addListPaper(Node parent) {
     parent.addRect(screen, cream);
 }
 
+DragListOptions addListScrollBar(Node scrollGroup, Glide glide) {
+    return {.top = popDefYdef, .bottom = 432, .glide = glide, .bar = addScrollBar(scrollGroup, 95, 409)};
+}
+
 void addListBars(Node parent, const std::string& stem) {
     const Node top = addBar(parent, stem + "_top.png");
     top.at(screen.centre().x, top.shownHeight() / 2);
@@ -26,9 +30,7 @@ void addListBars(Node parent, const std::string& stem) {
 }
 
 void drawBarBalance(Node parent, std::int64_t diamonds) {
-    const Node digits = parent.addGroup().at(276, 35);
-    drawNumOld(digits, diamonds, {}, Align::Center, {"book", 12, 0.4});
-    shrinkToWidth(digits, 50);
+    drawDiamondDigits(parent, diamonds).at(276, 35);
 }
 
 } // namespace pebpeb

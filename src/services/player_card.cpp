@@ -1,9 +1,10 @@
 #include "services/player_card.h"
 
 #include "framework/game.h"
-#include "framework/push.h"
+#include "services/buttons.h"
 #include "services/player_name.h"
 #include "services/proficiency_badge.h"
+#include "services/windows.h"
 
 #include <fmt/core.h>
 
@@ -28,15 +29,12 @@ void PlayerCards::draw(const Account& player, const std::optional<Missions>& mis
     game_.sound.play(se::crick);
     const Node card = layer_.addGroup();
     addCover(card, 150);
-    setImage(card, "image/ui/window_shop_pop.png").at(160, 200).scaled(0.5);
+    addSmallWindow(card);
     const std::string heading = fmt::format("(id:{}) {}", player.id, showableName(player.name));
     shrinkToWidth(drawText(card, heading, {16, colors::ink}), 220).at(160, 150);
     furnish(card);
     if (missions) makeSLVview(card.addGroup().at(160, options_.badgeY), *missions);
-    addButton(game_, card, "image/ui/batsu.png", {275, 120}, [&game = game_, card] {
-        game.sound.play(se::crick);
-        card.remove();
-    });
+    addCloseButton(game_, card, {275, 120}, [card] { card.remove(); });
 }
 
 } // namespace pebpeb

@@ -3,7 +3,9 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/push.h"
+#include "services/buttons.h"
 #include "services/diamond_shop.h"
+#include "services/windows.h"
 
 namespace pebpeb {
 namespace {
@@ -23,7 +25,7 @@ Node openPriceWindow(Game& game, Node parent, const PriceOffer& offer) {
     game.sound.play(offer.sound);
     const Node window = parent.addGroup();
     addCover(window, 150);
-    setImage(window, "image/ui/window_shop_pop.png").at(160, 200).scaled(0.5);
+    addSmallWindow(window);
 
     setImage(window, "image/ui/icon_diamond.png").at(70, offer.y).scaled(0.5);
     placeLeft(shrinkToWidth(drawText(window, "-" + std::to_string(offer.price), {15, colors::ink}), 100), 88, offer.y);
@@ -36,10 +38,7 @@ Node openPriceWindow(Game& game, Node parent, const PriceOffer& offer) {
         offerDiamonds(game, window, offer);
     }
 
-    addButton(game, window, "image/ui/batsu.png", {275, 120}, [&game, onClose = offer.onClose] {
-        game.sound.play(se::crick);
-        onClose();
-    });
+    addCloseButton(game, window, {275, 120}, offer.onClose);
     return window;
 }
 

@@ -18,8 +18,4 @@ void iapFunc(Game& game, Node button, int pack, OnBought onBought);
 /// Stores the record of a paid purchase. The back end keeps one row of it, however often this is done.
 void recordPurchase(Game& game, const Transaction& transaction, OnBought onBought);
 
-/// Asks whether a minor has permission to buy, until the player has chosen not to be asked again. A no leads to the
-/// title; otherwise `onAllowed` follows.
-void iapFirstCheck(Game& game, Callback onAllowed, int number = 1);
-
 } // namespace pebpeb

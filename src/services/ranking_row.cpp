@@ -23,6 +23,11 @@ std::vector<std::int64_t> competitionRanks(const std::vector<std::int64_t>& scor
     return ranks;
 }
 
+void addRankingHeading(Node parent) {
+    const Node heading = setImage(parent, "image/ui/title_ranking.png").scaled(0.5);
+    placeLeft(heading, -5, heading.shownHeight() / 2);
+}
+
 Node drawRankingRow(Node list, int index, const RankingRow& row, double nameLeft) {
     const Node group = list.addGroup();
     const Node plate = setImage(group, plateOf(row)).scaled(0.5);

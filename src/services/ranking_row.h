@@ -11,6 +11,9 @@ namespace pebpeb {
 /// and 700 rank 1, 2, 2 and 4. A score of 0 stands for a vacant place, and those are ranked one after another.
 std::vector<std::int64_t> competitionRanks(const std::vector<std::int64_t>& scores);
 
+/// The word in the upper left corner of the screen.
+void addRankingHeading(Node parent);
+
 /// One line of a ranking. As it is made, it is a vacant place.
 struct RankingRow {
     std::optional<std::int64_t> rank;

@@ -9,9 +9,8 @@ void setRankingBase(Node parent) {
 }
 
 DragListOptions addSideScrollBar(Node scrollGroup, double bottom, double barBottom) {
-    constexpr double barTop = 25;
-    const Node bar = setImage(scrollGroup, "image/ui/ranking_scrollbar.png").at(315, barTop).scaled(0.5);
-    return {.area = {120, 0, 200, screen.height}, .bottom = bottom, .glide = Glide{}, .bar = {bar, barTop, barBottom}};
+    const ScrollBar bar = addScrollBar(scrollGroup, 25, barBottom);
+    return {.area = {120, 0, 200, screen.height}, .bottom = bottom, .glide = Glide{}, .bar = bar};
 }
 
 } // namespace pebpeb

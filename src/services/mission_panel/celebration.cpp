@@ -2,8 +2,8 @@
 
 #include "framework/display.h"
 #include "framework/game.h"
-#include "framework/motion.h"
 #include "services/mission_panel/plate.h"
+#include "services/sparkles.h"
 
 #include <utility>
 
@@ -12,14 +12,8 @@ namespace {
 
 constexpr Point cardPlace{160, 250};
 
-struct Decoration {
-    char picture;
-    Point at;
-    double scale;
-};
-
 // They keep clear of the title and of the card.
-constexpr std::array<Decoration, 16> decorations{{
+constexpr std::array<Sparkle, 16> decorations{{
     {'B', {28, 34}, 0.5},
     {'C', {72, 52}, 0.3},
     {'D', {20, 84}, 0.3},
@@ -46,20 +40,11 @@ Celebration::Celebration(Game& game, Node layer, std::vector<ListedMission> getL
         if (std::exchange(ready_, false)) dismissCard();
         return true;
     });
-    scatterDecorations();
+    addSparkles(layer_, decorations);
 
     game_.sound.play(se::fevermax);
     const Node title = setImage(layer_, "image/ui/mission_clear.png").at(160, 130).scaled(2);
     title.animate().to(500ms, {.scale = 0.5}).then([this] { showNextCard(); });
-}
-
-void Celebration::scatterDecorations() {
-    double pulse = 0.1;
-    for (const auto& [picture, at, scale] : decorations) {
-        const Node node = setImage(layer_, std::string("image/effect/fever_screen") + picture + ".png");
-        repeatMotionB(node.at(at).scaled(scale), 200ms, {.scale = scale + pulse});
-        pulse = -pulse;
-    }
 }
 
 void Celebration::showNextCard() {
@@ -75,11 +60,11 @@ void Celebration::showNextCard() {
 
 void Celebration::landCard(Node backdrop) {
     game_.sound.play(se::plvup);
-    throwSparkles();
+    throwStars();
     backdrop.animate().to(500ms, {.scale = 0.3, .alpha = 0}).then([this] { ready_ = true; });
 }
 
-void Celebration::throwSparkles() {
+void Celebration::throwStars() {
     for (const double side : {-1, 1}) {
         for (const double fan : {-1.5, -0.5, 0.5, 1.5}) {
             setImage(layer_, "image/ui/mission_clear_a.png")

@@ -16,10 +16,9 @@ public:
     Celebration(Game& game, Node layer, std::vector<ListedMission> getList, Callback onDone);
 
 private:
-    void scatterDecorations();
     void showNextCard();
     void landCard(Node backdrop);
-    void throwSparkles();
+    void throwStars();
     void dismissCard();
 
     Game& game_;

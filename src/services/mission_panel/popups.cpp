@@ -4,7 +4,7 @@
 #include "framework/balloon.h"
 #include "framework/display.h"
 #include "framework/game.h"
-#include "framework/push.h"
+#include "services/buttons.h"
 #include "services/diamond_count.h"
 #include "services/mission_panel/plate.h"
 #include "services/price_window.h"
@@ -35,10 +35,7 @@ void openHint(Game& game, Node popupGroup, const MissionHint& hint) {
     drawThing(content, hint.second, 44).at(55, 14);
     makeNavi(content);
 
-    addButton(game, popupGroup, "image/ui/ok.png", {160, 300}, [&game, popupGroup] {
-        game.sound.play(se::crick);
-        allDelete(popupGroup);
-    });
+    addClickButton(game, popupGroup, "image/ui/ok.png", {160, 300}, [popupGroup] { allDelete(popupGroup); });
 }
 
 void openEaseOffer(Game& game, Node popupGroup, const ListedMission& mission, Callback onAccepted,

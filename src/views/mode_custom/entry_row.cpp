@@ -7,7 +7,6 @@
 namespace pebpeb {
 namespace {
 
-constexpr Color lockedTint{50, 50, 50};
 constexpr Point iconAt{-132, 0};
 constexpr Point buttonAt{125, 0};
 
@@ -37,8 +36,8 @@ void drawEntryRow(Game& game, Node row, const ShopEntry& entry, int slv, const R
     if (entry.inUse) setImage(row, "image/ui/custom_mark_use.png").at(iconAt.x, -10).scaled(0.5);
 
     if (slv < entry.open) {
-        plate.setColor(lockedTint);
-        icon.setColor(lockedTint);
+        plate.setColor(colors::locked);
+        icon.setColor(colors::locked);
         return addLock(row, entry.open);
     }
     if (entry.level > 0) {

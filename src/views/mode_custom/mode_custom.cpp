@@ -5,9 +5,9 @@
 #include "framework/game.h"
 #include "framework/push.h"
 #include "services/adverts.h"
+#include "services/buttons.h"
 #include "services/customs.h"
 #include "services/diamond_shop.h"
-#include "services/list_frame.h"
 #include "services/price_window.h"
 #include "services/slot_row.h"
 #include "views/mode_custom/entry_row.h"
@@ -38,7 +38,7 @@ void ModeCustom::init(const Post& post) {
     backFlag_ = post.back;
     if (game.MISSIONS) slv_ = getSLV(*game.MISSIONS);
     game.loading.playFunc();
-    addListArea();
+    addListPaper(bgGroup_);
     addControls();
 }
 
@@ -53,13 +53,6 @@ void ModeCustom::play() {
     effectGroup_.set({.y = popGroup_.y()});
 }
 
-void ModeCustom::addListArea() {
-    addListPaper(bgGroup_);
-    const Node scrollBar = setImage(scrollGroup_, "image/ui/ranking_scrollbar.png").at(315, 0).scaled(0.5);
-    const DragListOptions options{.top = popDefYdef, .bottom = 432, .glide = Glide{}, .bar = {scrollBar, 95, 409}};
-    list_.emplace(touchGroup_, popGroup_, options);
-}
-
 void ModeCustom::addControls() {
     addListBars(buttonGroup_, "image/ui/custom");
 
@@ -69,7 +62,7 @@ void ModeCustom::addControls() {
         addButton(game, buttonGroup_, "image/ui/custom_item.png", {180, 458}, [this] { switchTab(CustomKind::item); });
     tintTabs();
 
-    addButton(game, buttonGroup_, "image/ui/button_back.png", {25, 455}, [this] { leave(); });
+    addBackButton(game, buttonGroup_, [this] { leave(); });
     const Callback showNewBalance = [this] { mode_ = Mode::Redraw; };
     addButton(game, buttonGroup_, "image/ui/button_dia.png", {275, 458},
               [this, showNewBalance] { inappMenu(game, storyGroup_, showNewBalance); });
@@ -109,7 +102,7 @@ void ModeCustom::redraw() {
 
 void ModeCustom::drawSlots() {
     const Callback onBought = [this] {
-        popDefY_ = list_->y();
+        popDefY_ = list_.y();
         closePopupAndRedraw();
     };
     makeSlot(game, tab_, slotGroup_,
@@ -130,11 +123,11 @@ void ModeCustom::drawList() {
         row.at(160, top + height / 2);
         top += height;
     }
-    list_->scrollTo(popDefY_);
+    list_.scrollTo(popDefY_);
 }
 
 void ModeCustom::redrawInPlace() {
-    popDefY_ = list_->y();
+    popDefY_ = list_.y();
     mode_ = Mode::Redraw;
 }
 
@@ -171,7 +164,7 @@ void ModeCustom::offerNextLevel(const ShopEntry& entry, Point row) {
 
 void ModeCustom::buyNextLevel(const ShopEntry& entry, Point row) {
     game.sound.play(se::plvup);
-    popDefY_ = list_->y();
+    popDefY_ = list_.y();
     upEff_ = row;
 
     const CustomsHalf half = halfOf(game.CUSTOMS.value(), entry.kind);
@@ -181,7 +174,6 @@ void ModeCustom::buyNextLevel(const ShopEntry& entry, Point row) {
 }
 
 void ModeCustom::leave() {
-    game.sound.play(se::crick);
     game.loading.playFunc();
     saveCustoms(game, {CustomsColumn::equipset, CustomsColumn::itemset},
                 whileOpen([this](const BackendAnswer& answer) { returnToHub(answer); }));

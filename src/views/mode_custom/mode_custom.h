@@ -2,7 +2,7 @@
 
 #include "framework/backend.h"
 #include "framework/view.h"
-#include "services/drag_list.h"
+#include "services/list_frame.h"
 #include "services/tips.h"
 #include "views/mode_custom/entry.h"
 
@@ -21,9 +21,6 @@ public:
 private:
     enum class Mode { Failed, Entered, Ready, Redraw, Shown };
 
-    static constexpr double popDefYdef = 70;
-
-    void addListArea();
     void addControls();
     void tintTabs() const;
     void switchTab(CustomKind tab);
@@ -64,7 +61,7 @@ private:
     /// The row whose new level the next redraw celebrates.
     std::optional<Point> upEff_;
 
-    std::optional<DragList> list_;
+    DragList list_{touchGroup_, popGroup_, addListScrollBar(scrollGroup_, Glide{})};
     Node equipTab_;
     Node itemTab_;
     Tips tips_{game, storyGroup_};

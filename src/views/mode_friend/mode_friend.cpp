@@ -3,6 +3,7 @@
 #include "framework/game.h"
 #include "framework/key_files.h"
 #include "framework/push.h"
+#include "services/buttons.h"
 #include "services/mission_progress.h"
 #include "services/player_name.h"
 #include "services/request_mark.h"
@@ -69,20 +70,15 @@ void ModeFriend::drawScreen() {
     setImage(bgGroup_, "image/ui/friend_id.png").at(65, 75).scaled(0.5);
     drawText(bgGroup_, std::to_string(game.AID), {16, colors::darkRed}).at(65, 78);
 
-    friendsButton_ = addSideButton(bgGroup_, "button_friend", {65, 135}, [this] { chooseTab(Tab::Friends); });
-    requestsButton_ = addSideButton(bgGroup_, "button_friend_send", {65, 195}, [this] { chooseTab(Tab::Requests); });
+    friendsButton_ =
+        addClickButton(game, bgGroup_, "image/ui/button_friend.png", {65, 135}, [this] { chooseTab(Tab::Friends); });
+    requestsButton_ = addClickButton(game, bgGroup_, "image/ui/button_friend_send.png", {65, 195},
+                                     [this] { chooseTab(Tab::Requests); });
     requestsButton_.setColor(colors::disabled);
-    addSideButton(buttonGroup_, "button_back", {25, 455}, [this] { game.gm.setView(ViewId::mode_home, Post{}); });
+    addBackToHub(game, buttonGroup_);
 
     setRankingBase(baseGroup_);
     list_.emplace(touchGroup_, popGroup_, addSideScrollBar(scrollGroup_, screen.height, 455));
-}
-
-Node ModeFriend::addSideButton(Node parent, const std::string& name, Point at, Callback action) {
-    return addButton(game, parent, "image/ui/" + name + ".png", at, [this, action = std::move(action)] {
-        game.sound.play(se::crick);
-        action();
-    });
 }
 
 void ModeFriend::checkAccount() {
@@ -141,7 +137,7 @@ void ModeFriend::drawCounter() const {
 }
 
 void ModeFriend::drawDissolveToggle() {
-    addSideButton(sideGroup_, "button_friend_delete", {65, 285}, [this] {
+    addClickButton(game, sideGroup_, "image/ui/button_friend_delete.png", {65, 285}, [this] {
         deleteFlag_ = !deleteFlag_;
         drawDue_ = true;
     });

@@ -23,7 +23,6 @@ private:
     using Tab = mode_friend::Tab;
 
     void drawScreen();
-    Node addSideButton(Node parent, const std::string& name, Point at, Callback action);
     void checkAccount();
     void chooseTab(Tab tab);
     void loadTab(Tab tab);

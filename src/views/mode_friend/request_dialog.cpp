@@ -4,9 +4,10 @@
 #include "framework/balloon.h"
 #include "framework/display.h"
 #include "framework/game.h"
-#include "framework/push.h"
 #include "framework/saves.h"
+#include "services/buttons.h"
 #include "services/mission_progress.h"
+#include "services/windows.h"
 #include "wire/decimal.h"
 #include "wire/utf8.h"
 
@@ -29,7 +30,7 @@ RequestDialog::RequestDialog(Game& game, Node group, std::optional<AccountId> id
     : game_(game), group_(group), onCancelled_(std::move(onCancelled)), entry_(id ? std::to_string(*id) : "") {
     game.loading.stopFunc();
     addCover(group, 150);
-    setImage(group, "image/ui/widow_etc.png").at(160, 180).scaled(0.5);
+    addLargeWindow(group, 180);
     setImage(group, "image/ui/button_send.png").at(160, 75).scaled(0.5);
     game.platform.dialogs.openTextField(
         group, {.frame = {75, 120, 170, 32},
@@ -37,12 +38,11 @@ RequestDialog::RequestDialog(Game& game, Node group, std::optional<AccountId> id
                 .keyboard = Keyboard::Number,
                 .text = entry_,
                 .onInput = [this](Editing editing, const std::string& text) { onInput(editing, text); }});
-    ok_ = addButton(game, group, "image/ui/ok.png", {160, 195}, [this] { submit(); });
+    ok_ = addClickButton(game, group, "image/ui/ok.png", {160, 195}, [this] { submit(); });
     showOkState();
 
-    const Node hint = drawText(group, game.text(Text::FriendIdPrompt), {14, colors::speech});
-    makeNavi(placeRight(hint, 220, 235 + hint.height() / 2));
-    addButton(game, group, "image/ui/batsu.png", {280, 80}, [this] { cancel(); });
+    addSpeechBelow(group, game.text(Text::FriendIdPrompt), {220, 235});
+    addCloseButton(game, group, {280, 80}, [this] { cancel(); });
 }
 
 void RequestDialog::onInput(Editing editing, const std::string& text) {
@@ -57,12 +57,10 @@ void RequestDialog::showOkState() const {
 
 void RequestDialog::cancel() {
     group_.remove();
-    game_.sound.play(se::crick);
     onCancelled_();
 }
 
 void RequestDialog::submit() {
-    game_.sound.play(se::crick);
     const std::string& entry = entry_.empty() && game_.isSimulator ? game_.setting.testSearch : entry_;
     if (entry.empty()) return;
 

@@ -100,9 +100,8 @@ private:
     }
 
     void showGuide() {
-        const Node speech = addSpeech(layer_, game_.text(Text::LoginBonus, bonus_.diamonds), {220, 310});
-        const double textY = speech.children().back().y();
-        addButton(game_, layer_, "image/ui/ok.png", {160, textY + 60}, [this] { close(); });
+        const Node words = addSpeech(layer_, game_.text(Text::LoginBonus, bonus_.diamonds), {220, 310});
+        addButton(game_, layer_, "image/ui/ok.png", {160, words.y() + 60}, [this] { close(); });
     }
 
     void close() const {

@@ -2,7 +2,7 @@
 
 #include "framework/display.h"
 #include "framework/game.h"
-#include "views/mode_home/menu_parts.h"
+#include "services/buttons.h"
 
 namespace pebpeb::mode_home {
 

@@ -5,7 +5,8 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/key_files.h"
-#include "framework/push.h"
+#include "services/buttons.h"
+#include "services/windows.h"
 #include "views/mode_home/account.h"
 #include "wire/utf8.h"
 
@@ -22,11 +23,11 @@ public:
     void open() {
         game_.loading.stopFunc();
         addCover(dialog_, 150);
-        setImage(dialog_, "image/ui/widow_etc.png").at(160, 200).scaled(0.5);
+        addLargeWindow(dialog_, 200);
         setImage(dialog_, "image/ui/name.png").at(160, 135).scaled(0.4);
         addField();
-        addPrompt();
-        okbutton_ = addButton(game_, dialog_, "image/ui/ok.png", {160, 215}, [this] { submit(); });
+        addSpeechBelow(dialog_, game_.text(Text::NamePrompt), {220, 255});
+        okbutton_ = addClickButton(game_, dialog_, "image/ui/ok.png", {160, 215}, [this] { submit(); });
         okbutton_.setColor(colors::disabled);
     }
 
@@ -38,11 +39,6 @@ private:
             {.frame = {50, 160, 220, 32}, .color = colors::darkRed, .keyboard = Keyboard::Url, .onInput = onInput});
     }
 
-    void addPrompt() const {
-        const Node prompt = drawText(dialog_, game_.text(Text::NamePrompt), {14, colors::speech});
-        makeNavi(placeRight(prompt, 220, 255 + prompt.height() / 2));
-    }
-
     void follow(Editing editing, const std::string& text) {
         name_ = text;
         okbutton_.setColor(name_.empty() ? colors::disabled : colors::white);
@@ -50,7 +46,6 @@ private:
     }
 
     void submit() {
-        game_.sound.play(se::crick);
         const std::string name = game_.isSimulator ? game_.setting.testID : name_;
         if (name.empty()) return;
 

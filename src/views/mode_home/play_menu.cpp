@@ -3,13 +3,13 @@
 #include "framework/balloon.h"
 #include "framework/display.h"
 #include "framework/game.h"
+#include "services/buttons.h"
 #include "services/proficiency_badge.h"
 #include "views/mode_home/menu_parts.h"
 
 namespace pebpeb::mode_home {
 namespace {
 
-constexpr Color locked{50, 50, 50};
 /// From this proficiency on, the guide has no level left to introduce.
 constexpr int seasoned = 23;
 
@@ -47,7 +47,7 @@ private:
     }
 
     void lock(Node button, int needed) const {
-        const double y = button.setColor(locked).y() - 2;
+        const double y = button.setColor(colors::locked).y() - 2;
         setImage(menu_, "image/ui/key.png").at(76, y).scaled(0.5);
         setImage(menu_, "image/ui/mark_slv.png").at(243, y).scaled(0.5);
         placeLeft(drawText(menu_, std::to_string(needed), {16}), 255, y);

@@ -2,20 +2,18 @@
 
 #include "framework/display.h"
 #include "framework/game.h"
-#include "framework/push.h"
+#include "services/buttons.h"
 #include "services/sound_switches.h"
+#include "services/windows.h"
 
 namespace pebpeb::mode_home {
 
 void openSettings(Game& game, Node textGroup) {
     game.sound.play(se::button);
     addCover(textGroup, 150);
-    setImage(textGroup, "image/ui/window_shop_pop.png").at(160, 220).scaled(0.5);
+    addSmallWindow(textGroup, 220);
     addSoundSwitches(game, textGroup, {110, 218}, {210, 218});
-    addButton(game, textGroup, "image/ui/batsu.png", {275, 140}, [&game, textGroup] {
-        allDelete(textGroup);
-        game.sound.play(se::crick);
-    });
+    addCloseButton(game, textGroup, {275, 140}, [textGroup] { allDelete(textGroup); });
 }
 
 } // namespace pebpeb::mode_home

@@ -2,6 +2,7 @@
 
 #include "framework/display.h"
 #include "framework/game.h"
+#include "services/buttons.h"
 #include "services/diamond_count.h"
 #include "services/mission_panel.h"
 #include "services/slot_row.h"

@@ -3,6 +3,7 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/push.h"
+#include "services/buttons.h"
 
 namespace pebpeb::mode_ranking {
 namespace {
@@ -45,8 +46,7 @@ Node BoardTabs::addSmallTab(const std::string& name, Side side, double y, Value 
 double BoardTabs::addLevelTabs() {
     Node tab;
     for (int level = 1; level <= std::ssize(slvList); ++level) {
-        tab =
-            setImage(group_, "image/ui/button_lv" + std::to_string(level) + ".png").at(64, 25 + 39 * level).scaled(0.5);
+        tab = addLevelPicture(group_, level).at(64, 25 + 39 * level).scaled(0.5);
         tab.onTap([action = makeTab(tab, &Choice::level, level)](const Tap&) {
             action();
             return true;

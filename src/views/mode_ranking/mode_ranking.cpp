@@ -3,6 +3,7 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/push.h"
+#include "services/buttons.h"
 #include "services/side_list.h"
 
 namespace pebpeb {
@@ -35,14 +36,10 @@ void ModeRanking::play() {
 
 void ModeRanking::drawScreen() {
     setImage(bgGroup_, "image/ui/ranking_back.png").at(screen.centre()).scaled(0.5);
-    const Node title = setImage(bgGroup_, "image/ui/title_ranking.png").scaled(0.5);
-    placeLeft(title, -5, title.shownHeight() / 2);
+    addRankingHeading(bgGroup_);
     setRankingBase(baseGroup_);
     list_.emplace(touchGroup_, popGroup_, addSideScrollBar(scrollGroup_, listBottom, 393));
-    addButton(game, buttonGroup_, "image/ui/button_back.png", {25, 455}, [this] {
-        game.sound.play(se::crick);
-        game.gm.setView(ViewId::mode_home, Post{});
-    });
+    addBackToHub(game, buttonGroup_);
 }
 
 void ModeRanking::drawOwnBar() {

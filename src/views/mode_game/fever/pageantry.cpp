@@ -2,18 +2,10 @@
 
 #include "framework/display.h"
 #include "framework/motion.h"
-
-#include <fmt/core.h>
+#include "services/sparkles.h"
 
 namespace pebpeb::mode_game {
 namespace {
-
-struct Sparkle {
-    /// The last letter of its picture's name.
-    char picture;
-    Point at;
-    double scale;
-};
 
 constexpr Sparkle sparkles[] = {
     {'B', {18, 118}, 0.4},  {'C', {34, 158}, 0.3},  {'D', {14, 196}, 0.3},   {'B', {26, 240}, 0.3},
@@ -75,12 +67,7 @@ void showCutIn(Node layer, Callback onEnd) {
 Node addFeverDecoration(Node layer) {
     const Node decoration = layer.addGroup().toBack().setVisible(false);
     addBunting(decoration);
-    double pulse = 0.1;
-    for (const auto& [picture, at, scale] : sparkles) {
-        const Node sparkle = setImage(decoration, fmt::format("image/effect/fever_screen{}.png", picture));
-        repeatMotionB(sparkle.at(at).scaled(scale), 200ms, {.scale = scale + pulse});
-        pulse = -pulse;
-    }
+    addSparkles(decoration, sparkles);
     return decoration;
 }
 

@@ -2,15 +2,16 @@
 
 #include "framework/balloon.h"
 #include "framework/display.h"
-#include "framework/push.h"
 #include "services/adverts.h"
+#include "services/buttons.h"
 #include "services/sound_switches.h"
+#include "services/windows.h"
 
 namespace pebpeb::mode_game {
 
 PauseMenu::PauseMenu(Game& game, const Layers& layers, RoundClock& clock)
     : game_(game), poseGroup_(layers.poseGroup), clock_(clock) {
-    addClicking(layers.buttonGroup, "image/ui/button_pose.png", {30, 30}, [this] { open(); });
+    addClickButton(game_, layers.buttonGroup, "image/ui/button_pose.png", {30, 30}, [this] { open(); });
 }
 
 void PauseMenu::close() {
@@ -25,12 +26,12 @@ void PauseMenu::open() {
 
     menu_ = poseGroup_.addGroup();
     addCover(menu_, 200);
-    setImage(menu_, "image/ui/window_shop_pop.png").at(160, 200).scaled(0.5);
+    addSmallWindow(menu_);
     page_ = menu_.addGroup();
     addSpeech(page_, game_.text(Text::PauseQuestion), {220, 280});
     addSoundSwitches(game_, page_, {110, 170}, {210, 170});
-    addClicking(page_, "image/ui/button_exit.png", {160, 220}, [this] { confirmExit(); });
-    addClicking(menu_, "image/ui/batsu.png", {275, 120}, [this] {
+    addClickButton(game_, page_, "image/ui/button_exit.png", {160, 220}, [this] { confirmExit(); });
+    addCloseButton(game_, menu_, {275, 120}, [this] {
         close();
         removeAds(game_);
     });
@@ -39,14 +40,8 @@ void PauseMenu::open() {
 void PauseMenu::confirmExit() {
     allDelete(page_);
     addSpeech(page_, game_.text(Text::LeaveWarning), {220, 270});
-    addClicking(page_, "image/ui/ok.png", {160, 170}, [this] { game_.gm.setView(ViewId::mode_home, Post{}); });
-}
-
-void PauseMenu::addClicking(Node parent, const std::string& path, Point at, Callback action) {
-    addButton(game_, parent, path, at, [this, action = std::move(action)] {
-        game_.sound.play(se::crick);
-        action();
-    });
+    addClickButton(game_, page_, "image/ui/ok.png", {160, 170},
+                   [this] { game_.gm.setView(ViewId::mode_home, Post{}); });
 }
 
 } // namespace pebpeb::mode_game

@@ -17,7 +17,6 @@ public:
 private:
     void open();
     void confirmExit();
-    void addClicking(Node parent, const std::string& path, Point at, Callback action);
 
     Game& game_;
     const Node poseGroup_;

@@ -1,15 +1,12 @@
 #include "views/mode_game/results/exits.h"
 
 #include "framework/game.h"
-#include "framework/push.h"
+#include "services/buttons.h"
 
 namespace pebpeb::mode_game {
 
 void addExit(Game& game, Node parent, const std::string& picture, Point at, ViewId view, const Post& post) {
-    addButton(game, parent, picture, at, [&game, view, post] {
-        game.sound.play(se::crick);
-        game.gm.setView(view, post);
-    });
+    addClickButton(game, parent, picture, at, [&game, view, post] { game.gm.setView(view, post); });
 }
 
 void addRetryButton(Game& game, Node parent, Point at, int level) {

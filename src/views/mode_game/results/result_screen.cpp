@@ -6,8 +6,9 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/motion.h"
-#include "framework/push.h"
+#include "services/buttons.h"
 #include "services/mission_panel.h"
+#include "services/windows.h"
 #include "views/mode_game/curtain.h"
 #include "views/mode_game/results/exits.h"
 #include "views/mode_game/results/top_eight.h"
@@ -15,7 +16,8 @@
 namespace pebpeb::mode_game {
 
 void ResultScreen::simpleResultFunc() {
-    drawBackdrop("image/ui/window_shop_pop.png", 110);
+    drawBackdrop();
+    addSmallWindow(textGroup_, 110);
     drawScore(72);
     addRetryButton(game_, textGroup_, {110, 140}, level_);
     addTitleButton(game_, textGroup_, {210, 140});
@@ -23,20 +25,20 @@ void ResultScreen::simpleResultFunc() {
 }
 
 void ResultScreen::showWindow() {
-    drawBackdrop("image/ui/widow_etc.png", 120);
+    drawBackdrop();
+    addLargeWindow(textGroup_, 120);
     if (game_.MASTERS && game_.MASTERS->at(level_).score < score_) drawHighScoreMark();
     drawScore(77);
-    addButton(game_, textGroup_, "image/ui/ok.png", {160, 130}, [this] { send(); });
-    drawInvitation();
-    if (game_.AID > 0) addButton(game_, textGroup_, "image/ui/batsu.png", {280, 20}, [this] { close(); });
+    addClickButton(game_, textGroup_, "image/ui/ok.png", {160, 130}, [this] { send(); });
+    addSpeechBelow(textGroup_, game_.text(Text::PostScorePrompt), {220, 175});
+    if (game_.AID > 0) addCloseButton(game_, textGroup_, {280, 20}, [this] { close(); });
     drawMissions(250, [this] { showWindow(); });
 }
 
-void ResultScreen::drawBackdrop(const std::string& window, double y) const {
+void ResultScreen::drawBackdrop() const {
     allDelete(textGroup_);
     addCover(textGroup_, 1);
     addCurtain(textGroup_);
-    setImage(textGroup_, window).at(160, y).scaled(0.5);
 }
 
 void ResultScreen::drawScore(double y) const {
@@ -49,11 +51,6 @@ void ResultScreen::drawHighScoreMark() const {
     repeatMotionB(mark, 300ms, {.y = mark.y() + 1, .xScale = 0.34, .yScale = 0.33});
 }
 
-void ResultScreen::drawInvitation() const {
-    const Node words = drawText(textGroup_, game_.text(Text::PostScorePrompt), {14, colors::speech});
-    makeNavi(placeRight(words, 220, 175 + words.height() / 2));
-}
-
 void ResultScreen::drawMissions(double y, Callback redraw) const {
     setImage(textGroup_, "image/ui/button_mode_mission.png").at(100, y).scaled(0.5);
     const Node listGroup = textGroup_.addGroup().at(0, y - 15);
@@ -61,7 +58,6 @@ void ResultScreen::drawMissions(double y, Callback redraw) const {
 }
 
 void ResultScreen::send() {
-    game_.sound.play(se::crick);
     if (!game_.MASTERS) return showNetworkError(game_);
     game_.loading.playFunc();
     postScore(game_, level_, score_, textGroup_.whileAlive([this](PostOutcome outcome) { tellOutcome(outcome); }));
@@ -86,7 +82,6 @@ void ResultScreen::leavePost(PostOutcome outcome) {
 
 void ResultScreen::close() {
     allDelete(textGroup_);
-    game_.sound.play(se::crick);
     getRanking(game_, textGroup_, level_);
 }
 

@@ -17,10 +17,9 @@ public:
     void showWindow();
 
 private:
-    void drawBackdrop(const std::string& window, double y) const;
+    void drawBackdrop() const;
     void drawScore(double y) const;
     void drawHighScoreMark() const;
-    void drawInvitation() const;
     void drawMissions(double y, Callback redraw) const;
 
     void send();

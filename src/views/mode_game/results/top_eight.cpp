@@ -4,7 +4,9 @@
 #include "framework/backend.h"
 #include "framework/display.h"
 #include "framework/game.h"
+#include "services/buttons.h"
 #include "services/ranking_row.h"
+#include "services/side_list.h"
 #include "views/mode_game/curtain.h"
 #include "views/mode_game/results/exits.h"
 
@@ -12,7 +14,6 @@ namespace pebpeb::mode_game {
 namespace {
 
 constexpr int rowCount = 8;
-constexpr double listX = 218;
 
 std::vector<RankingRow> rowsOf(const std::vector<Account>& rankingData, int level, AccountId own) {
     std::vector<RankingRow> rows;
@@ -35,11 +36,10 @@ void resultFunc(Game& game, Node textGroup, int level, const std::vector<Account
     addRetryButton(game, textGroup, {60, 360}, level);
     addTitleButton(game, textGroup, {60, 420});
 
-    const Node heading = setImage(textGroup, "image/ui/title_ranking.png").scaled(0.5);
-    placeLeft(heading, -5, heading.shownHeight() / 2);
-    setImage(textGroup, "image/ui/ranking_base_modeA.png").at(listX, 240).scaled(0.5);
-    addExit(game, textGroup, "image/ui/button_more.png", {listX, 440}, ViewId::mode_ranking, {.rank = level});
-    setImage(textGroup, "image/ui/button_lv" + std::to_string(level) + ".png").at(64, 64).scaled(0.5);
+    addRankingHeading(textGroup);
+    setRankingBase(textGroup);
+    addExit(game, textGroup, "image/ui/button_more.png", {sideListX, 440}, ViewId::mode_ranking, {.rank = level});
+    addLevelPicture(textGroup, level).at(64, 64).scaled(0.5);
 
     int place = 0;
     for (const RankingRow& row : rowsOf(rankingData, level, game.AID)) drawRankingRow(textGroup, place++, row, -40);
