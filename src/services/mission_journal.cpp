@@ -1,6 +1,7 @@
 #include "services/mission_journal.h"
 
 #include "framework/game.h"
+#include "services/journal.h"
 
 #include <algorithm>
 
@@ -66,22 +67,16 @@ void saveRows(Game& game, const std::optional<LedgerEntry>& entry, const Callbac
 } // namespace
 
 void saveMissionChange(Game& game, const std::optional<LedgerEntry>& entry, Callback onSaved) {
-    const std::string note = noteOf(game, entry);
-    // A device that cannot keep the note still gets its saves.
-    const bool noted = game.platform.documents.write(journalFile, note);
-    saveRows(game, entry, [&game, entry, note, noted, onSaved = std::move(onSaved)] {
-        // When the player gives up waiting, the panel's saves and the hub's are both under way. The first to end
-        // closes.
-        if (!noted || game.platform.documents.read(journalFile) == note) {
-            game.platform.documents.write(journalFile, "");
-            if (entry) writeLedger(game, *entry);
-        }
+    const JournalNote note = JournalNote::write(game.platform.documents, journalFile, noteOf(game, entry));
+    saveRows(game, entry, [&game, entry, note, onSaved = std::move(onSaved)] {
+        if (note.close() && entry) writeLedger(game, *entry);
         onSaved();
     });
 }
 
 void finishMissionChange(Game& game, Callback next) {
-    const std::optional<wire::Row> note = wire::parseRow(game.platform.documents.read(journalFile).value_or(""));
+    const std::optional<wire::Row> note =
+        wire::parseRow(JournalNote::read(game.platform.documents, journalFile).text());
     const std::optional<Missions> noted = note ? Missions::from(*note) : std::nullopt;
     if (!noted || noted->id != game.AID) return next();
 

@@ -5,8 +5,7 @@
 // Storing a change of the set of missions whole, and once.
 //
 // Missions and diamonds lie in two rows, so a failure between their saves would leave a reward to be paid again, or a
-// mission cleared without one. The change is therefore noted on the device until both are stored. Every failure and
-// every start leads through the hub, which finishes a noted change before anything else can touch either row.
+// mission cleared without one. The change is therefore noted in a journal (see journal.h) until both are stored.
 namespace pebpeb {
 
 /// Saves what the caller has just changed in `MISSIONS` and, with an entry, the balance and its ledger row. A failure

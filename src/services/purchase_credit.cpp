@@ -13,14 +13,15 @@ namespace {
 
 constexpr const char* journalFile = "purchaseJournal";
 
-struct Journal {
+/// More than a `JournalNote`: it outlasts its credits, since a store may report a purchase again at any time.
+struct PurchaseJournal {
     /// A credit that has begun, and that the back end may or may not have.
     struct Open {
         Credit credit;
         std::int64_t after = 0;
     };
 
-    static Journal read(Documents& documents);
+    static PurchaseJournal read(Documents& documents);
     [[nodiscard]] bool write(Documents& documents) const;
 
     bool isOpen(const Credit& credit) const { return open && open->credit.purchase == credit.purchase; }
@@ -29,12 +30,12 @@ struct Journal {
     std::set<std::string> credited;
 };
 
-Journal Journal::read(Documents& documents) {
+PurchaseJournal PurchaseJournal::read(Documents& documents) {
     const std::optional<std::string> text = documents.read(journalFile);
     if (!text) return {};
     try {
         const nlohmann::json stored = nlohmann::json::parse(*text);
-        Journal journal{.credited = stored.at("credited")};
+        PurchaseJournal journal{.credited = stored.at("credited")};
         if (stored.contains("purchase")) {
             journal.open = Open{{stored.at("purchase"), stored.at("diamonds")}, stored.at("after")};
         }
@@ -44,7 +45,7 @@ Journal Journal::read(Documents& documents) {
     }
 }
 
-bool Journal::write(Documents& documents) const {
+bool PurchaseJournal::write(Documents& documents) const {
     nlohmann::json stored{{"credited", credited}};
     if (open) {
         stored.update(
@@ -56,7 +57,7 @@ bool Journal::write(Documents& documents) const {
 /// Makes the balance in memory hold the credit. False when the journal cannot be written.
 bool addOnce(Game& game, const Credit& credit) {
     std::int64_t& balance = game.PLAYERS.value().diamond;
-    Journal journal = Journal::read(game.platform.documents);
+    PurchaseJournal journal = PurchaseJournal::read(game.platform.documents);
     if (journal.isOpen(credit) && journal.open->after == balance) return true;
 
     journal.open = {credit, balance + credit.diamonds};
@@ -66,8 +67,8 @@ bool addOnce(Game& game, const Credit& credit) {
 }
 
 void closeCredit(Game& game, const Credit& credit, const Callback& onSaved, const Callback& onConfirmed) {
-    Journal journal = Journal::read(game.platform.documents);
-    // When the player gives up waiting, the shop's save and the hub's are both under way. The first answer closes.
+    PurchaseJournal journal = PurchaseJournal::read(game.platform.documents);
+    // A player who gives up waiting makes the hub send the save again, and only the first answer may close the credit.
     if (!journal.isOpen(credit)) return onSaved();
 
     const LedgerEntry entry{LedgerCase::Purchase, credit.diamonds, journal.open->after};
@@ -85,7 +86,7 @@ void closeCredit(Game& game, const Credit& credit, const Callback& onSaved, cons
 } // namespace
 
 bool wasCredited(const Game& game, const std::string& purchase) {
-    return Journal::read(game.platform.documents).credited.contains(purchase);
+    return PurchaseJournal::read(game.platform.documents).credited.contains(purchase);
 }
 
 void creditPurchase(Game& game, const Credit& credit, Callback onSaved, Callback onConfirmed) {
@@ -94,7 +95,9 @@ void creditPurchase(Game& game, const Credit& credit, Callback onSaved, Callback
         return onSaved();
     }
     // The journal has room for one. The other purchase stays held until the open one has been confirmed.
-    if (const Journal journal = Journal::read(game.platform.documents); journal.open && !journal.isOpen(credit)) return;
+    if (const PurchaseJournal journal = PurchaseJournal::read(game.platform.documents);
+        journal.open && !journal.isOpen(credit))
+        return;
     if (!addOnce(game, credit)) return showNetworkError(game);
 
     const Callback close = [&game, credit, onSaved = std::move(onSaved), onConfirmed = std::move(onConfirmed)] {
@@ -104,8 +107,9 @@ void creditPurchase(Game& game, const Credit& credit, Callback onSaved, Callback
 }
 
 void finishOpenCredit(Game& game, Callback next) {
-    const Journal journal = Journal::read(game.platform.documents);
+    const PurchaseJournal journal = PurchaseJournal::read(game.platform.documents);
     if (!journal.open) return next();
+    game.loading.playFunc();
     creditPurchase(game, journal.open->credit, std::move(next));
 }
 

@@ -29,6 +29,7 @@ bool wasCredited(const Game& game, const std::string& purchase);
 void creditPurchase(Game& game, const Credit& credit, Callback onSaved, Callback onConfirmed = {});
 
 /// For the hub, as soon as it has `PLAYERS`. `next` runs once no credit is left open, as a rule at once.
+/// A wait starts the loading indicator, which the caller stops.
 void finishOpenCredit(Game& game, Callback next);
 
 } // namespace pebpeb

@@ -8,17 +8,15 @@
 #include "services/heart_bar.h"
 #include "services/heart_exchange.h"
 #include "services/hearts.h"
-#include "services/mission_journal.h"
-#include "services/purchase_credit.h"
 #include "services/request_mark.h"
 #include "services/reward_bridge.h"
 #include "views/mode_home/community_page.h"
+#include "views/mode_home/cut_off_changes.h"
 #include "views/mode_home/game_start.h"
 #include "views/mode_home/login_bonus.h"
 #include "views/mode_home/main_buttons.h"
 #include "views/mode_home/name_registration.h"
 #include "views/mode_home/play_menu.h"
-#include "views/mode_home/present_claims.h"
 #include "views/mode_home/presents_inbox.h"
 #include "views/mode_home/settings_popup.h"
 #include "views/mode_home/start_menu.h"
@@ -77,10 +75,7 @@ void ModeHome::final() {
 void ModeHome::waitForRecords() {
     if (!hasRecords(game)) return;
     mode_ = Mode::Idle;
-    // A purchase, a reward or a present that was cut off must be settled before anything else touches the records.
-    const Callback build = whileOpen([this] { mode_ = Mode::Build; });
-    const Callback finishClaim = whileOpen([this, build] { finishOpenClaim(game, build); });
-    finishOpenCredit(game, whileOpen([this, finishClaim] { finishMissionChange(game, finishClaim); }));
+    finishCutOffChanges(game, gameGroup, [this] { mode_ = Mode::Build; });
 }
 
 void ModeHome::registerName() {

@@ -4,6 +4,7 @@
 #include "framework/game.h"
 #include "framework/saves.h"
 #include "services/hearts.h"
+#include "services/journal.h"
 #include "services/mission_progress.h"
 #include "services/row_loader.h"
 
@@ -43,8 +44,7 @@ std::string noteOf(const Game& game, const Presents& presents) {
 
 /// Presents whose hearts the player has in memory, on their way to the back end.
 struct Claim {
-    /// What the journal holds of it; nothing on a device that could not keep the note.
-    std::optional<std::string> note;
+    JournalNote note;
     std::int64_t hearts = 0;
     /// The rows that are still to be emptied.
     Presents presents;
@@ -53,10 +53,7 @@ struct Claim {
 
 void closeClaim(Game& game, const Claim& claim) {
     claim.onClaimed();
-    // When the player gives up waiting, the inbox's saves and the hub's are both under way. The first to end closes.
-    if (claim.note && game.platform.documents.read(journalFile) != claim.note) return;
-    game.platform.documents.write(journalFile, "");
-    addMissionProgress(game, MissionType::receiveHearts, claim.hearts);
+    if (claim.note.close()) addMissionProgress(game, MissionType::receiveHearts, claim.hearts);
 }
 
 void emptyPresents(Game& game, const Claim& claim) {
@@ -112,14 +109,13 @@ Presents pickPresents(const Presents& presents, std::int64_t stock) {
 
 void claimPresents(Game& game, const Presents& presents, Callback onClaimed) {
     shareOutHearts(game.PLAYERS.value(), heartsIn(presents));
-    std::optional<std::string> note = noteOf(game, presents);
-    if (!game.platform.documents.write(journalFile, *note)) note.reset();
+    const JournalNote note = JournalNote::write(game.platform.documents, journalFile, noteOf(game, presents));
     saveClaim(game, {note, heartsIn(presents), presents, std::move(onClaimed)});
 }
 
 void finishOpenClaim(Game& game, Callback next) {
-    const std::string note = game.platform.documents.read(journalFile).value_or("");
-    const wire::Rows rows = wire::parseRows(note).value_or(wire::Rows{});
+    const JournalNote note = JournalNote::read(game.platform.documents, journalFile);
+    const wire::Rows rows = wire::parseRows(note.text()).value_or(wire::Rows{});
     Claim claim{.note = note, .onClaimed = std::move(next)};
     std::vector<std::int64_t> ids;
     for (const wire::Row& row : rows) {
