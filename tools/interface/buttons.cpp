@@ -59,7 +59,6 @@ void drawWordButtons(Portfolio& portfolio) {
         {"button_se_on", {170, 76}, blue, "SE", 36, icon::speaker()},
         {"button_bgm_on", {170, 76}, blue, "BGM", 36, icon::note()},
         {"button_friend", {210, 88}, rose, "Friends", 38},
-        {"button_friend_send", {210, 88}, blue, "Requests", 36},
         {"button_friend_delete", {210, 88}, grey, "Remove", 36},
         {"button_send", {260, 72}, green, "Add friend", 32, icon::plus()},
         {"button_add_friend", {368, 100}, green, "Add friend", 44, icon::plus()},
@@ -76,6 +75,14 @@ void drawWordButtons(Portfolio& portfolio) {
         portfolio.add("image/ui/" + button.name, button.canvas,
                       pill(button.canvas, button.colour) +
                           wording(button.canvas, button.word, button.size, button.icon));
+}
+
+/// The word keeps to the left, since the mark of waiting requests hops on the right.
+void drawRequestsTab(Portfolio& portfolio) {
+    const Canvas canvas{210, 88};
+    const double y = faceCentre(canvas.box()).y;
+    portfolio.add("image/ui/button_friend_send", canvas,
+                  pill(canvas, blue) + caption("Requests", {76, y}, 27) + at({168, y}, icon::friends(), 0.44));
 }
 
 /// Only the icon is struck through, so that the word stays legible.
@@ -167,6 +174,7 @@ void drawPictureButtons(Portfolio& portfolio) {
 
 void drawButtons(Portfolio& portfolio) {
     drawWordButtons(portfolio);
+    drawRequestsTab(portfolio);
     drawMutedSwitches(portfolio);
     drawRoundButtons(portfolio);
     drawHubTiles(portfolio);

@@ -45,7 +45,10 @@ void drawRows(Portfolio& portfolio) {
     addRanking("1", rankingRow(lighter(yellow, 0.15)) + medal("1", gold, red));
     addRanking("2", rankingRow(silver) + medal("2", silver, blue));
     addRanking("3", rankingRow(lighter(bronze, 0.3)) + medal("3", bronze, green));
-    const Svg number = letter("No.", {26, 38}, {.size = 18, .paint = cocoa, .outline = 0});
+    // The rank's digits are small and pale, so they get a dark ground. The black dashes for no rank must show on it
+    // too.
+    const Svg number =
+        well({7, 21, 85, 30}, 15, darker(wood, 0.25)) + letter("No.", {30, 36}, {.size = 16, .outline = 0});
     addRanking("4", rankingRow(cream) + number);
     addRanking("my", rankingRow(lighter(pink, 0.3)) + number);
 }
