@@ -49,14 +49,14 @@ private:
     }
 
     void startCredit(const Credit& credit) {
-        // A heart's refill may end the loading indicator early, and no diamonds may be spent until this is saved.
-        if (!guard_) guard_ = addCover(popup_, 1);
+        // No diamonds may be spent until this is saved, and the hub's heart bar may stop the indicator before then.
+        if (!cover_) cover_ = addCover(popup_, 1);
         creditPurchase(game_, credit, popup_.whileAlive([this] { endCredit(); }),
                        popup_.whileAlive([this] { confirm(); }));
     }
 
     void endCredit() {
-        del(guard_);
+        del(cover_);
         game_.loading.stopFunc();
     }
 
@@ -82,7 +82,7 @@ private:
 
     Game& game_;
     Node popup_;
-    Node guard_;
+    Node cover_;
     Callback onDone_;
 };
 

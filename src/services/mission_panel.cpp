@@ -70,15 +70,12 @@ void Panel::drawRow(const ListedMission& mission, double y) {
 }
 
 void Panel::drawNoMissions() const {
-    const Point place{screen.centre().x, 2 * rowPitch};
-    // White letters would be lost on the hub's pale wall.
-    if (context_ == MissionContext::title) rows_.addRect(Rect::around(place, {screen.width, 40}), {74, 36, 16, 200});
 
     const std::string words = game_.text(Text::NoMissions);
     const Node text = context_ == MissionContext::mission
                           ? drawText(rows_, words, {18, colors::darkRed})
                           : drawText(rows_, words, {18}, Shadow{game_.platform.device.os});
-    text.at(place);
+    text.at(screen.centre().x, 2 * rowPitch);
 }
 
 void Panel::settle(const Review& review) {

@@ -12,6 +12,18 @@ wire::Load rowsWithIds(wire::Table table, const std::vector<std::int64_t>& ids) 
             .order = wire::descending("id")};
 }
 
+wire::Load countOfRows(wire::Table table, wire::WhereText where) {
+    return {.table = table, .type = wire::LoadType::count, .where = std::move(where)};
+}
+
+wire::Load bestOnBoard(const wire::Board& board, wire::WhereText where, int limit) {
+    return {.table = wire::Table::masters,
+            .type = wire::LoadType::all,
+            .where = std::move(where),
+            .limit = limit,
+            .order = wire::descending(board.scoreColumn())};
+}
+
 void RowLoader::first(wire::Table table, wire::WhereText where,
                       std::function<void(const std::optional<wire::Row>&)> onRow) {
     ask({.table = table, .where = std::move(where)}, [this, onRow = std::move(onRow)](const BackendAnswer& answer) {
@@ -21,7 +33,7 @@ void RowLoader::first(wire::Table table, wire::WhereText where,
 }
 
 void RowLoader::count(wire::Table table, wire::WhereText where, std::function<void(std::int64_t)> onCount) {
-    const wire::Load load{.table = table, .type = wire::LoadType::count, .where = std::move(where)};
+    const wire::Load load = countOfRows(table, std::move(where));
     ask(load, [this, onCount = std::move(onCount)](const BackendAnswer& answer) {
         const std::optional<std::int64_t> count = answer.count();
         count ? onCount(*count) : fail();

@@ -8,6 +8,12 @@ namespace pebpeb {
 /// The load of the rows that have one of these ids, the highest first.
 wire::Load rowsWithIds(wire::Table table, const std::vector<std::int64_t>& ids);
 
+/// The load that counts the rows which match.
+wire::Load countOfRows(wire::Table table, wire::WhereText where);
+
+/// The load of the best accounts on a board, among those that match.
+wire::Load bestOnBoard(const wire::Board& board, wire::WhereText where, int limit);
+
 /// Loads rows for one screen. An answer that comes once the screen has gone is dropped, so the callbacks may capture
 /// `this`. A load that fails ends in the network-error alert, which is shown once however many fail.
 class RowLoader {

@@ -148,7 +148,7 @@ void ModeCustom::emptySlot(CustomKind kind, int slot) {
 }
 
 void ModeCustom::offerNextLevel(const ShopEntry& entry, Point row) {
-    // While a resume holds up the frames, a row may still offer the level that has just been bought.
+    // A redraw that is due may be held up, as after a resume, and the old row would sell its level a second time.
     if (mode_ != Mode::Shown) return;
     halfOf(game.CUSTOMS.value(), entry.kind).owned.try_emplace(entry.no, 0);
     const Node window = openPriceWindow(game, textGroup_,

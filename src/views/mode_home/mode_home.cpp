@@ -30,7 +30,7 @@ using namespace mode_home;
 
 namespace {
 
-/// Lets a designer read what the mission rule makes.
+/// Writes the table of all missions to a key file, where a designer can read it.
 void listMissions(const Platform& platform) {
     dataSaveSys(platform, "makeMissionData", getMissionData(missionListing).text);
     print(platform, "totalReward\t" + std::to_string(totalMissionReward()));
@@ -219,7 +219,7 @@ void ModeHome::closePlayMenu() {
 
 void ModeHome::showStartMenu(int level) {
     const auto enterAgain = [this, level] {
-        // That would cost the heart of a round that is starting.
+        // Leaving while a round is starting would spend its heart for nothing.
         if (!gameStartFlag_) leaveFor(ViewId::mode_home, {.play = level});
     };
     banner_.withdraw();

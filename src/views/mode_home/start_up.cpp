@@ -3,6 +3,7 @@
 #include "framework/alerts.h"
 #include "framework/game.h"
 #include "framework/text_tools.h"
+#include "services/row_loader.h"
 #include "views/mode_home/account.h"
 
 #include <utility>
@@ -70,9 +71,10 @@ private:
         if (!game_.MISSIONS) loadDB(game_, Table::missions, game_.AID, next(&StartUp::takeMissions));
         if (!game_.CUSTOMS) loadDB(game_, Table::customs, game_.AID, next(&StartUp::takeCustoms));
 
-        count(Table::presents, wire::whereOpenPresents(game_.AID), next(&StartUp::takePresents));
+        loadDB(game_, countOfRows(Table::presents, wire::whereOpenPresents(game_.AID)), next(&StartUp::takePresents));
         if (game_.COOP_SEND_ALERT == 0) {
-            count(Table::coops, wire::whereWaitingRequests(game_.AID), next(&StartUp::takeRequests));
+            loadDB(game_, countOfRows(Table::coops, wire::whereWaitingRequests(game_.AID)),
+                   next(&StartUp::takeRequests));
         }
     }
 
@@ -95,10 +97,6 @@ private:
         }
         if (!record) fail();
         return record.has_value();
-    }
-
-    void count(Table table, wire::WhereText where, OnAnswer onAnswer) const {
-        loadDB(game_, {.table = table, .type = wire::LoadType::count, .where = std::move(where)}, std::move(onAnswer));
     }
 
     void takePresents(const BackendAnswer& answer) {

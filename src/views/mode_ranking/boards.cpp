@@ -80,11 +80,8 @@ void Boards::loadTop(const Choice& choice) {
     const wire::Board board = boardOf(choice);
     std::vector<AccountId> circle = coopIdList_.value_or(std::vector<AccountId>{});
     circle.insert(circle.begin(), game_.AID);
-    const wire::Load load{.table = wire::Table::masters,
-                          .type = wire::LoadType::all,
-                          .where = choice.scope == Scope::Friends ? whereOnBoard(board, circle) : whereOnBoard(board),
-                          .limit = topRows,
-                          .order = wire::descending(board.scoreColumn())};
+    const wire::WhereText where = choice.scope == Scope::Friends ? whereOnBoard(board, circle) : whereOnBoard(board);
+    const wire::Load load = bestOnBoard(board, where, topRows);
     loader_.all<Account>(load, [this, choice](const std::vector<Account>& players) { store(choice, players); });
 }
 

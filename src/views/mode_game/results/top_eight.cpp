@@ -6,6 +6,7 @@
 #include "framework/game.h"
 #include "services/buttons.h"
 #include "services/ranking_row.h"
+#include "services/row_loader.h"
 #include "services/side_list.h"
 #include "views/mode_game/curtain.h"
 #include "views/mode_game/results/exits.h"
@@ -47,11 +48,7 @@ void resultFunc(Game& game, Node textGroup, int level, const std::vector<Account
 
 void loadTopEight(Game& game, Node textGroup, int level, UnixTime serverTime) {
     const wire::Board board{level, serverTime - dayWindow};
-    const wire::Load load{.table = wire::Table::masters,
-                          .type = wire::LoadType::all,
-                          .where = wire::whereOnBoard(board),
-                          .limit = rowCount,
-                          .order = wire::descending(board.scoreColumn())};
+    const wire::Load load = bestOnBoard(board, wire::whereOnBoard(board), rowCount);
     loadDB(game, load, textGroup.whileAlive([&game, textGroup, level](const BackendAnswer& answer) {
         const auto rankingData = answer.records<Account>();
         if (!rankingData) return showNetworkError(game);
