@@ -15,7 +15,7 @@ public:
 
     /// Asks the back end which banners to show, and starts them. Any failure leaves the strip empty.
     void makeAds();
-    /// `removeAds`, and the network's banner too, which would else lie over the buttons at the foot of a menu.
+    /// Stops and hides both banners. `removeAds` alone would leave the network's over the buttons of a menu.
     void withdraw();
 
 private:

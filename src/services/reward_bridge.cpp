@@ -43,7 +43,9 @@ void notify(Game& game, std::string_view file, std::string_view moreFields, Read
     const std::string query = fmt::format("uid@{}&appname@{}{}", *uid, game.setting.reward_appname, moreFields);
     getDBdata(game, addressOf(game, file, query), query, [&game, file, read, onAnswer](const BackendAnswer& answer) {
         const std::optional<std::string> line = isFailure(answer) ? std::nullopt : read(answer.response);
-        print(game.platform, line.value_or(fmt::format("{} failed", file)));
+        const std::string debugText = line.value_or(fmt::format("{} failed", file));
+        print(game.platform, debugText);
+        dovo_drawText(debugText);
         if (onAnswer) onAnswer();
     });
 }
@@ -72,9 +74,14 @@ private:
 
     bool allows(const std::string& url) {
         if (watcher_) watcher_(url);
-        if (calls(url, WebCallbackUrl::close)) {
-            // Closing is all.
-        } else if (calls(url, WebCallbackUrl::homeRe)) {
+        const bool stays = !calls(url, WebCallbackUrl::close) && follow(url);
+        if (!stays) close();
+        return stays;
+    }
+
+    /// Acts on an address, and tells whether it is one to load in the page.
+    bool follow(const std::string& url) {
+        if (calls(url, WebCallbackUrl::homeRe)) {
             game_.gm.setView(ViewId::mode_home);
         } else if (calls(url, WebCallbackUrl::coopIdSend)) {
             followCoopIdSend(game_, url);
@@ -83,7 +90,6 @@ private:
         } else {
             game_.platform.system.openUrl(url);
         }
-        close();
         return false;
     }
 
@@ -109,6 +115,8 @@ std::optional<std::string> getAdvertisingId(Game& game) {
     }
     return game.advertisingId;
 }
+
+void dovo_drawText(std::string_view) {}
 
 void brelReeardsphp(Game& game, Callback onAnswer) {
     notify(game, wire::rewardNotification, "", readFirst, std::move(onAnswer));

@@ -10,6 +10,9 @@ class Game;
 /// Once known, it is kept until the app ends.
 std::optional<std::string> getAdvertisingId(Game& game);
 
+/// Where the bridge hands its debug texts to be shown on the screen, which no build does at present.
+void dovo_drawText(std::string_view text);
+
 // These tell the service which device, and which account, uses the game. `onAnswer` runs whatever the answer is.
 // Without an advertising id nothing is sent and it never runs.
 void brelReeardsphp(Game& game, Callback onAnswer = {});

@@ -1,6 +1,14 @@
 #include "services/social_records.h"
 
 namespace pebpeb {
+namespace {
+
+LinkCase linkCaseOf(std::int64_t number) {
+    if (number == 0) return LinkCase::Pending;
+    return number == 1 ? LinkCase::Friends : LinkCase::Ended;
+}
+
+} // namespace
 
 std::optional<Link> Link::from(const wire::Row& row) {
     const auto id = readNumber(row, "id");
@@ -9,11 +17,7 @@ std::optional<Link> Link::from(const wire::Row& row) {
     const auto state = readNumber(row, "case");
     const auto send = readNumber(row, "send");
     if (!id || !ida || !idb || !state || !send) return std::nullopt;
-    return Link{*id, *ida, *idb,
-                state == 0   ? LinkCase::Pending
-                : state == 1 ? LinkCase::Friends
-                             : LinkCase::Ended,
-                *send};
+    return Link{*id, *ida, *idb, linkCaseOf(*state), *send};
 }
 
 wire::Load linksWhere(wire::WhereText where) {

@@ -15,8 +15,8 @@ struct PageSource {
     std::map<std::string, std::string> files;
 };
 
-/// Lays a page out with litehtml. Hostile pages can crash that or keep it busy for ever, so call this only in a
-/// `SideProcess`.
+/// Lays a page out with litehtml. Hostile pages can crash that or keep it busy for ever, so for a page from outside
+/// call this only in a `SideProcess`.
 Page layOut(const PageSource& source, Size viewport, const std::string& language);
 
 } // namespace pebpeb::desktop

@@ -33,6 +33,7 @@ void WebView::load(const std::string& url) {
     if (!isWebAddress(url)) return fail();
     atNewPage_ = true;
     loading_ = group_.addGroup();
+    // The listener that allowed this address may have closed the view.
     if (!loading_) return;
     loading_.own<PageLoader>(loading_, browsing_, url, Size{frame_.width, frame_.height},
                              PageLoader::Listeners{

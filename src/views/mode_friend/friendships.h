@@ -11,6 +11,7 @@ enum class Tab { Friends, Requests };
 
 /// What one tab lists.
 struct Roster {
+    /// The player's links, newest first.
     std::vector<Link> sendData;
     /// The players at the other end of the links, as far as their accounts exist; the highest id first.
     std::vector<Account> coop;
@@ -52,7 +53,9 @@ private:
     Tab tab_ = Tab::Friends;
     std::map<Tab, Roster> rosters_;
 
+    /// How often a tab has been opened, by which a late answer is known.
     int openings_ = 0;
+    /// The roster whose accounts and missions are on their way.
     Roster loading_;
     int answersDue_ = 0;
 };

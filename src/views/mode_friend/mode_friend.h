@@ -63,7 +63,9 @@ private:
 
     /// The list is to be drawn as soon as all that it shows is known.
     bool drawDue_ = false;
+    /// The next draw shows the list from its top, not where it was scrolled to.
     bool fromTop_ = false;
+    /// The rows of friends show a cross that dissolves the friendship.
     bool deleteFlag_ = false;
     /// The player for whom the request dialog is to open after the first draw.
     std::optional<AccountId> coopSend_;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "catalogue/spawn_code.h"
-
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The paths of the round's pictures that go by a number or a name.

@@ -1,5 +1,6 @@
 #include "views/mode_game/preload.h"
 
+#include "catalogue/spawn_code.h"
 #include "framework/display.h"
 #include "framework/sounds.h"
 #include "views/mode_game/pictures.h"

@@ -28,8 +28,7 @@ void Round::start(Callback onCurtain) {
     onCurtain_ = std::move(onCurtain);
     game_.bgm.load(music::stage);
     game_.bgm.play(1);
-    clock_.start(
-        layers_.gameGroup, [this] { alwaysTimeFnc(); }, [this] { roundTimeFnc(); });
+    clock_.start(layers_.gameGroup, {.onTick = [this] { alwaysTimeFnc(); }, .onSecond = [this] { roundTimeFnc(); }});
     tips_.makeStory(PlayTip::collect);
     mode_ = Mode::playing;
 }

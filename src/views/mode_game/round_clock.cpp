@@ -4,9 +4,9 @@
 
 namespace pebpeb::mode_game {
 
-void RoundClock::start(Node owner, Callback onTick, Callback onSecond) {
-    alwaysTimeFnc_ = owner.every(10ms, std::move(onTick));
-    roundTimeFnc_ = owner.every(1s, [this, onSecond = std::move(onSecond)] {
+void RoundClock::start(Node owner, Listeners listeners) {
+    alwaysTimeFnc_ = owner.every(10ms, std::move(listeners.onTick));
+    roundTimeFnc_ = owner.every(1s, [this, onSecond = std::move(listeners.onSecond)] {
         if (roundTimer() > 0) ++spent_;
         onSecond();
     });

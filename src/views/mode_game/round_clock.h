@@ -13,10 +13,16 @@ public:
     /// What can hold the round still. These may overlap, and it goes on when the last lets go.
     enum class Hold { tip, pauseMenu, cutIn };
 
+    struct Listeners {
+        Callback onTick;
+        /// Runs after each second has been taken off.
+        Callback onSecond;
+    };
+
     RoundClock(const RoundRules& rules, Physics& physics) : rules_(rules), physics_(physics) {}
 
-    /// The timers end with `owner`. `onSecond` runs after each second has been taken off.
-    void start(Node owner, Callback onTick, Callback onSecond);
+    /// The timers end with `owner`.
+    void start(Node owner, Listeners listeners);
     /// Stops the physics and both timers; transitions go on.
     void hold(Hold reason);
     void release(Hold reason);
@@ -39,6 +45,7 @@ private:
     Timer alwaysTimeFnc_;
     Timer roundTimeFnc_;
     std::set<Hold> holds_;
+    /// Seconds gone, less those that bursts have won back.
     int spent_ = 0;
     bool roundEndFlag_ = false;
 };

@@ -79,7 +79,9 @@ void WaitingSpot::sendOff() {
 }
 
 void WaitingSpot::grow(Copy& copy) {
-    const double scale = copy.DxScale += growthAt(copy.creature.count);
+    const double topWaitScale = growthAt(copy.creature.count);
+    copy.DxScale += topWaitScale;
+    const double scale = copy.DxScale;
     copy.node.scaled(scale)
         .showFrame(2)
         .animate()

@@ -6,7 +6,7 @@
 
 namespace pebpeb::mode_game {
 
-/// Where collected creatures fly to. The last to land waits there, and meets the next or runs out of patience.
+/// Where collected creatures fly to. The last to land waits there until the next lands or its time runs out.
 class WaitingSpot {
 public:
     WaitingSpot(const SEPlayer& sound, Node effectGroup, const RoundRules& rules, Effects& effects, DropBack& dropBack,

@@ -8,6 +8,8 @@ namespace {
 constexpr Rect back{50, 445, 255, 30};
 constexpr Rect fullBar{50, 450, 255, 20};
 constexpr Point buttonPlace{20, 455};
+/// The button's rotation at rest.
+constexpr double dR = 10;
 
 constexpr Color chargingColor{225, 63, 0};
 constexpr Color fullColor{225, 200, 255};
@@ -34,7 +36,7 @@ FeverGauge::FeverGauge(const Layers& layers, Callback onTap) {
 
 void FeverGauge::showCharge(double ratio) {
     if (ratio >= 1) return showBar(1, fullColor, true);
-    showBar(ratio, flashing_ ? colors::white : chargingColor, false);
+    showBar(ratio, feverGaugeWhite_ ? colors::white : chargingColor, false);
 }
 
 void FeverGauge::showFever(double ratio) {
@@ -48,7 +50,7 @@ void FeverGauge::lightButton() {
 
 void FeverGauge::dimButton() {
     wobble_.cancel();
-    feverButton_.setColor(colors::dimmed).set({.rotation = 10});
+    feverButton_.setColor(colors::dimmed).set({.rotation = dR});
 }
 
 double FeverGauge::feverPoint() const {
@@ -58,7 +60,7 @@ double FeverGauge::feverPoint() const {
 void FeverGauge::showBar(double ratio, Color color, bool glowing) {
     bar_.set({.x = fullBar.left + fullBar.width * ratio / 2, .xScale = ratio}).setColor(color);
     feverButtonEffect_.setVisible(glowing);
-    flashing_ = false;
+    feverGaugeWhite_ = false;
 }
 
 } // namespace pebpeb::mode_game

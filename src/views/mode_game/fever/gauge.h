@@ -15,7 +15,7 @@ public:
     void showFever(double ratio);
 
     /// Turns a charging bar white for one frame.
-    void flash() { flashing_ = true; }
+    void flash() { feverGaugeWhite_ = true; }
     void lightButton();
     void dimButton();
 
@@ -29,7 +29,7 @@ private:
     Node feverButtonEffect_;
     Node feverButton_;
     Swing wobble_;
-    bool flashing_ = false;
+    bool feverGaugeWhite_ = false;
 };
 
 } // namespace pebpeb::mode_game

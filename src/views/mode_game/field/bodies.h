@@ -15,7 +15,7 @@ void setCageFunc(Physics& physics, const Layers& layers, int no);
 
 /// Gives a creature the size and the body of its size level, in place of the body that it has.
 void pebpebCollisionSet(Physics& physics, const Thing& creature);
-/// The same a moment later, for a caller in the middle of a collision.
+/// The same a moment later, for a caller in the middle of a collision. There is none at present.
 void pebpebCollisionUpdate(Physics& physics, const ThingRef& creature, Callback onRebuilt);
 
 /// Gives a rainbow stone or a food its body.

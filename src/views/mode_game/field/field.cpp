@@ -13,6 +13,7 @@ namespace {
 constexpr Millis appearTime = 200ms;
 constexpr Millis fadeTime = 200ms;
 constexpr int framesPerImage = 10;
+constexpr double forceShare = 0.8;
 /// What is beyond this has been squeezed out through the glass.
 constexpr Rect withinReach{-200, -200, 620, 880};
 
@@ -26,12 +27,12 @@ double levelAtScale(const CharaData& kind, double scale) {
 Field::Field(Engine& engine, const Layers& layers, const RoundRules& rules, Hooks hooks)
     : physics_(engine.physics), random_(engine.random), layers_(layers), rules_(rules), hooks_(std::move(hooks)) {}
 
-void Field::pebpebCreateSet(SpawnCode code, Point at) {
+void Field::pebpebCreateSet(SpawnCode code, Point at, Point force) {
     if (code > 0) {
         const Creature creature{.no = code, .score = rules_.spawnTable.scoreOf(code)};
-        growIn(makeCreature(creature, rules_.sizeBase), at, charaData(code).ScaleBase);
+        growIn(makeCreature(creature, rules_.sizeBase), at, charaData(code).ScaleBase, force);
     } else {
-        growIn(makeItem(code), at, code == stoneCode ? 0.6 : 0.75);
+        growIn(makeItem(code), at, code == stoneCode ? 0.6 : 0.75, force);
     }
 }
 
@@ -81,10 +82,6 @@ void Field::shake() {
     }
 }
 
-void Field::reflection(const ThingRef& thing) {
-    if (!thing->isFood()) limitFunc(thing);
-}
-
 std::vector<ThingRef> Field::newestFirst(const Filter& wanted) const {
     std::vector<ThingRef> found;
     for (const ThingRef& thing : things_ | std::views::reverse) {
@@ -103,6 +100,10 @@ ThingRef Field::drawThing(const Filter& wanted) const {
         if (wanted(*thing)) return thing;
     }
     return nullptr;
+}
+
+void Field::reflection(const ThingRef& thing) {
+    if (!thing->isFood()) limitFunc(thing);
 }
 
 std::optional<std::pair<int, int>> Field::targetUpdate() const {
@@ -124,19 +125,20 @@ Thing Field::makeItem(SpawnCode code) const {
     return {code, addAnimationClip(layers_.charaMakeGroup, frames, framesPerImage)};
 }
 
-Node Field::growIn(Thing made, Point at, double scale) {
+Node Field::growIn(Thing made, Point at, double scale, Point force) {
     const auto thing = std::make_shared<Thing>(made);
     const Node node = thing->node().at(at).set({.scale = 0.1, .alpha = 0});
-    node.animate().to(appearTime, {.scale = scale, .alpha = 1}).then([this, thing] { join(thing); });
+    node.animate().to(appearTime, {.scale = scale, .alpha = 1}).then([this, thing, force] { join(thing, force); });
     return node;
 }
 
-void Field::join(const ThingRef& thing) {
+void Field::join(const ThingRef& thing, Point force) {
     if (thing->isCreature()) {
         pebpebCollisionSet(physics_, *thing);
     } else {
         addItemBody(physics_, *thing);
     }
+    physics_.applyForce(thing->node(), {forceShare * force.x, forceShare * force.y});
     // The touch goes on to what lies beneath: a neighbour may be the one that is meant, and the view needs the lift.
     thing->node().onTouch([this, thing](const Touch& touch) {
         if (touch.phase == Phase::Began) hooks_.onPress(thing, touch.at);

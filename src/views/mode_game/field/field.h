@@ -24,8 +24,8 @@ public:
 
     // Coming in. A thing grows for a moment, out of reach and uncounted, before it joins the field.
 
-    /// Makes a new thing at a place.
-    void pebpebCreateSet(SpawnCode code, Point at);
+    /// Makes a new thing at a place. Most of `force` pushes it as it joins the field.
+    void pebpebCreateSet(SpawnCode code, Point at, Point force = {});
     /// Makes a new thing at the top of the container, however full that is.
     void dropFromTop(SpawnCode code);
     /// Drops a thing drawn by chance, unless the field is full.
@@ -43,21 +43,24 @@ public:
     void pebpebMain();
     /// Throws every creature about.
     void shake();
-    /// Brings back a creature or stone that has touched a wall.
-    void reflection(const ThingRef& thing);
 
     std::vector<ThingRef> newestFirst(const Filter& wanted) const;
     std::vector<ThingRef> creaturesOfKind(int no) const;
     /// Draws things by chance until one is wanted; null when a hundred draws find none.
     ThingRef drawThing(const Filter& wanted) const;
+
+    // No round uses these two at present.
+
+    /// Brings back a creature or stone that has touched a wall.
+    void reflection(const ThingRef& thing);
     /// Draws two different kinds, if there are two.
     std::optional<std::pair<int, int>> targetUpdate() const;
 
 private:
     Thing makeCreature(const Creature& creature, double lv) const;
     Thing makeItem(SpawnCode code) const;
-    Node growIn(Thing made, Point at, double scale);
-    void join(const ThingRef& thing);
+    Node growIn(Thing made, Point at, double scale, Point force = {});
+    void join(const ThingRef& thing, Point force);
     void limitFunc(const ThingRef& thing);
     Point drawMouthPoint() const;
 

@@ -24,18 +24,14 @@ Node addWarning(Node layer) {
 
 } // namespace
 
-Hud::Hud(const Layers& layers)
-    : score_{layers.scoreGroup.addGroup().at(150, 31), {"book", 13, 0.45}}, combo_{layers.scoreGroup.addGroup().at(192,
-                                                                                                                   78),
-                                                                                   {"combo", 14, 0.5}},
-      seconds_{layers.scoreGroup.addGroup().at(278, 37), {"book", 15, 0.5}},
-      lastFlashing_(addWarning(layers.screenEffectGroup)) {
+Hud::Hud(const Layers& layers) : scoreGroup_(layers.scoreGroup), lastFlashing_(addWarning(layers.screenEffectGroup)) {
     addFrame(layers.buttonGroup);
     comboBase_ = setImage(layers.buttonGroup, "image/ui/combo_base.png").at(190, 75).scaled(0.5).setVisible(false);
 }
 
 void Hud::showScore(Points score) {
-    score_.show(climbTowards(score_.shown.value_or(0), score));
+    scoreTmp_ = climbTowards(scoreTmp_, score);
+    score_.show(scoreTmp_);
 }
 
 void Hud::showCombo(std::optional<int> combo) {

@@ -28,9 +28,12 @@ private:
         std::optional<std::int64_t> shown;
     };
 
-    Readout score_;
-    Readout combo_;
-    Readout seconds_;
+    const Node scoreGroup_;
+    Readout score_{scoreGroup_.addGroup().at(150, 31), {"book", 13, 0.45}};
+    Readout combo_{scoreGroup_.addGroup().at(192, 78), {"combo", 14, 0.5}};
+    Readout seconds_{scoreGroup_.addGroup().at(278, 37), {"book", 15, 0.5}};
+    /// How far the score that is shown has climbed.
+    Points scoreTmp_ = 0;
     Node comboBase_;
     Node lastFlashing_;
 };

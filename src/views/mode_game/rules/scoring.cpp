@@ -28,7 +28,8 @@ ComboChain::Link ComboChain::collect(int no, Points score, bool marked, bool fev
         topWaitScaleCombo_ = 0;
         return {.points = score};
     }
-    const int count = topWaitScaleCombo_ += feverFlag ? 2 : 1;
+    topWaitScaleCombo_ += feverFlag ? 2 : 1;
+    const int count = topWaitScaleCombo_;
     if (marked) ++topWaitScaleCombo_;
     return {comboPoints(count, score), count};
 }
