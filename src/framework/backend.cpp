@@ -1,6 +1,7 @@
 #include "framework/backend.h"
 
 #include "framework/game.h"
+#include "framework/key_files.h"
 #include "wire/escape.h"
 
 namespace pebpeb {
@@ -47,6 +48,11 @@ void loadDB(Game& game, const wire::Load& load, OnAnswer onAnswer) {
 
 void loadDB(Game& game, wire::Table table, std::int64_t id, OnAnswer onAnswer) {
     loadDB(game, {.table = table, .where = wire::where("id", id)}, std::move(onAnswer));
+}
+
+void loadInstalledAccount(Game& game, OnAnswer onAnswer) {
+    loadDB(game, {.table = wire::Table::masters, .where = wire::where("oudid", installId(game.platform))},
+           std::move(onAnswer));
 }
 
 void saveDB(Game& game, const wire::Save& save, OnAnswer onAnswer) {

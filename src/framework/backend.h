@@ -58,6 +58,8 @@ void getDBdata(Game& game, const std::string& url, std::string_view payload, OnA
 void loadDB(Game& game, const wire::Load& load, OnAnswer onAnswer);
 /// Loads the row with an id.
 void loadDB(Game& game, wire::Table table, std::int64_t id, OnAnswer onAnswer);
+/// Loads the `masters` row that belongs to this installation.
+void loadInstalledAccount(Game& game, OnAnswer onAnswer);
 void saveDB(Game& game, const wire::Save& save, OnAnswer onAnswer = {});
 void loadDBrankfb(Game& game, const wire::Rankfb& rankfb, OnAnswer onAnswer);
 void getDBcount(Game& game, wire::Table table, OnAnswer onAnswer);

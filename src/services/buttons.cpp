@@ -26,6 +26,10 @@ void addBackToHub(Game& game, Node parent) {
     addBackButton(game, parent, [&game] { game.gm.setView(ViewId::mode_home, Post{}); });
 }
 
+Node makeRowButton(Game& game, Node row, Callback action) {
+    return Push(game, row, std::move(action), PressFeedback::No);
+}
+
 Node addLevelPicture(Node parent, int level) {
     return setImage(parent, "image/ui/button_lv" + std::to_string(level) + ".png");
 }

@@ -18,6 +18,9 @@ void addBackButton(Game& game, Node parent, Callback onBack);
 /// A back button that leads to the hub's main screen.
 void addBackToHub(Game& game, Node parent);
 
+/// Makes a row of a list a button. It does not hold the touch, so a drag that begins on it scrolls the list.
+Node makeRowButton(Game& game, Node row, Callback action);
+
 /// The picture of a game level's button, at its file's size.
 Node addLevelPicture(Node parent, int level);
 

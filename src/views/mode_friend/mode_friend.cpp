@@ -1,7 +1,6 @@
 #include "views/mode_friend/mode_friend.h"
 
 #include "framework/game.h"
-#include "framework/key_files.h"
 #include "framework/push.h"
 #include "services/buttons.h"
 #include "services/mission_progress.h"
@@ -92,8 +91,7 @@ void ModeFriend::checkAccount() {
         loadTab(Tab::Friends);
         gifts_.load(loader_);
     };
-    loadDB(game, {.table = wire::Table::masters, .where = wire::where("oudid", installId(game.platform))},
-           whileOpen(onAnswer));
+    loadInstalledAccount(game, whileOpen(onAnswer));
 }
 
 void ModeFriend::chooseTab(Tab tab) {
@@ -163,21 +161,19 @@ void ModeFriend::drawAddButton(bool offered) {
         game.sound.play(se::crick);
         addFriend(std::nullopt);
     };
-    Push(game, button.setVisible(offered), openDialog, PressFeedback::No);
+    makeRowButton(game, button.setVisible(offered), openDialog);
 }
 
 void ModeFriend::makeRowAct(Node row, const Account& player) {
     if (friendships_.tab() == Tab::Requests) {
-        Push(
-            game, row, [this, player] { actions_.askToAnswer(player); }, PressFeedback::No);
+        makeRowButton(game, row, [this, player] { actions_.askToAnswer(player); });
     } else if (deleteFlag_) {
         const Node cross = setImage(row, "image/ui/batsu.png").at(rowIcon).scaled(0.35);
         Push(game, cross, [this, player] { actions_.askToDissolve(player); });
     } else {
         const Node icon = setImage(row, "image/ui/present_heart.png").at(rowIcon).scaled(0.5);
         icon.set({.alpha = gifts_.canGive(player.id) ? 1 : 0});
-        Push(
-            game, row, [this, player, icon] { viewUserData(player, icon); }, PressFeedback::No);
+        makeRowButton(game, row, [this, player, icon] { viewUserData(player, icon); });
     }
 }
 

@@ -24,6 +24,7 @@ ModeGame::~ModeGame() = default;
 void ModeGame::init(const Post& post) {
     game.bgm.stop(1);
     game.loading.stopFunc();
+    installId(game.platform); // makes one if there is none
     rank_ = post.rank.value_or(1);
     // Without the player's records the round will not start.
     const Missions missions = game.MISSIONS.value_or(Missions{});
@@ -54,10 +55,8 @@ void ModeGame::onSystem(SystemEvent event) {
 void ModeGame::startLoad() {
     removeAds(game);
     game.loading.playFunc();
-    const std::string oudid = installId(game.platform);
     if (game.AID != 0) return takeLoadout();
-    loadDB(game, {.table = wire::Table::masters, .where = wire::where("oudid", oudid)},
-           whileOpen([this](const BackendAnswer& answer) { takeAccount(answer); }));
+    loadInstalledAccount(game, whileOpen([this](const BackendAnswer& answer) { takeAccount(answer); }));
 }
 
 void ModeGame::takeAccount(const BackendAnswer& answer) {

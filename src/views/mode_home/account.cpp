@@ -1,15 +1,13 @@
 #include "views/mode_home/account.h"
 
 #include "framework/game.h"
-#include "framework/key_files.h"
 #include "framework/saves.h"
 
 namespace pebpeb::mode_home {
 
 void loadAccount(Game& game, OnAnswer onAnswer) {
-    const wire::WhereText filter =
-        game.AID == 0 ? wire::where("oudid", installId(game.platform)) : wire::where("id", game.AID);
-    loadDB(game, {.table = wire::Table::masters, .where = filter}, std::move(onAnswer));
+    if (game.AID == 0) return loadInstalledAccount(game, std::move(onAnswer));
+    loadDB(game, wire::Table::masters, game.AID, std::move(onAnswer));
 }
 
 bool adoptAccount(Game& game, const BackendAnswer& answer) {

@@ -17,6 +17,7 @@
 #include "views/mode_home/main_buttons.h"
 #include "views/mode_home/name_registration.h"
 #include "views/mode_home/play_menu.h"
+#include "views/mode_home/presents_icon.h"
 #include "views/mode_home/presents_inbox.h"
 #include "views/mode_home/settings_popup.h"
 #include "views/mode_home/start_menu.h"

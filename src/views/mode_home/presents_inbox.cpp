@@ -2,7 +2,6 @@
 
 #include "framework/alerts.h"
 #include "framework/game.h"
-#include "framework/motion.h"
 #include "framework/push.h"
 #include "services/hearts.h"
 #include "services/player_name.h"
@@ -18,27 +17,13 @@ constexpr int mostListed = 100;
 constexpr AccountId theOperators = 0;
 constexpr TextStyle lineStyle{14, colors::ink};
 
-void addSparkle(Node parent, char kind, Point at, double scale, double pulsedScale) {
-    const Node sparkle = setImage(parent, fmt::format("image/effect/fever_screen{}.png", kind)).at(at).scaled(scale);
-    roopMotion(sparkle, 200ms, {{.scale = pulsedScale}});
-}
-
 } // namespace
-
-Node addPresentsIcon(Game& game, Node buttonGroup, Callback onTap) {
-    const Node icon = addButton(game, buttonGroup, "image/ui/home_present.png", {285, 210}, std::move(onTap));
-    repeatMotionB(icon, 300ms, {.y = icon.y() + 1, .xScale = 0.49, .yScale = 0.48});
-    addSparkle(buttonGroup, 'C', {260, 200}, 0.4, 0.5);
-    addSparkle(buttonGroup, 'B', {255, 230}, 0.3, 0.2);
-    addSparkle(buttonGroup, 'B', {315, 235}, 0.4, 0.5);
-    return icon;
-}
 
 PresentsInbox::PresentsInbox(Game& game, Node group, OnClosed onClosed)
     : game_(game), group_(group), onClosed_(std::move(onClosed)) {
     game.sound.play(se::crick);
-    setImage(window_, "image/ui/present_base.png").at(screen.centre()).scaled(0.5);
-    window_.set({.y = 240, .alpha = 0}).animate().to(400ms, {.y = 0, .alpha = 1}, Ease::OutExpo).then([this] {
+    setImage(presentList_, "image/ui/present_base.png").at(screen.centre()).scaled(0.5);
+    presentList_.set({.y = 240, .alpha = 0}).animate().to(400ms, {.y = 0, .alpha = 1}, Ease::OutExpo).then([this] {
         open();
     });
 }
@@ -47,10 +32,11 @@ void PresentsInbox::open() {
     game_.loading.playFunc();
     loadPresents();
 
-    const Node header = setImage(front_, "image/ui/present_top.png").scaled(0.5).swallowInput();
+    const Node header = setImage(messageFrontGroup_, "image/ui/present_top.png").scaled(0.5).swallowInput();
     header.at(160, header.shownHeight() / 2 - 1);
-    Push(game_, setImage(front_, "image/ui/button_present_all.png").at(23, 28).scaled(0.45), [this] { takeAll(); });
-    Push(game_, setImage(front_, "image/ui/batsu.png").at(300, 28).scaled(0.45), [this] { close(); });
+    Push(game_, setImage(messageFrontGroup_, "image/ui/button_present_all.png").at(23, 28).scaled(0.45),
+         [this] { takeAll(); });
+    Push(game_, setImage(messageFrontGroup_, "image/ui/batsu.png").at(300, 28).scaled(0.45), [this] { close(); });
 }
 
 void PresentsInbox::loadPresents() {
@@ -80,20 +66,20 @@ void PresentsInbox::loadNames() {
 
 void PresentsInbox::makePresentList() {
     claiming_ = false;
-    allDelete(rows_);
+    allDelete(messageGroup_);
     int index = 0;
     for (const Present& present : presents_) drawRow(index++, present);
     list_.scrollTo(list_.y());
 
     if (presents_.empty()) {
-        drawText(front_, game_.text(Text::NoPresents), lineStyle).at(screen.centre());
+        drawText(messageFrontGroup_, game_.text(Text::NoPresents), lineStyle).at(screen.centre());
         allGet_ = true;
     }
     game_.loading.stopFunc();
 }
 
 void PresentsInbox::drawRow(int index, const Present& present) {
-    const Node row = rows_.addGroup();
+    const Node row = messageGroup_.addGroup();
     const Node plate = setImage(row, "image/ui/present_list.png").scaled(0.5);
     row.at(160, (index + 0.5) * plate.shownHeight());
     placeLeft(shrinkToWidth(drawText(row, lineOf(present), lineStyle), 200), -120, 0);

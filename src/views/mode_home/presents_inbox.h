@@ -8,9 +8,6 @@
 
 namespace pebpeb::mode_home {
 
-/// The gift box that shows on the hub while presents wait.
-Node addPresentsIcon(Game& game, Node buttonGroup, Callback onTap);
-
 /// Lists the presents that wait for the player, to be taken one by one or all at once.
 class PresentsInbox {
 public:
@@ -41,12 +38,15 @@ private:
 
     // The layers, bottom to top.
     const Node touchGroup_ = group_.addGroup();
-    const Node window_ = group_.addGroup();
-    const Node rows_ = group_.addGroup();
-    const Node front_ = group_.addGroup();
+    /// The window, which slides in.
+    const Node presentList_ = group_.addGroup();
+    /// The rows.
+    const Node messageGroup_ = group_.addGroup();
+    /// The header with its buttons.
+    const Node messageFrontGroup_ = group_.addGroup();
 
     RowLoader loader_{game_, group_};
-    DragList list_{touchGroup_, rows_, {.top = 70, .bottom = 420}};
+    DragList list_{touchGroup_, messageGroup_, {.top = 70, .bottom = 420}};
     Presents presents_;
     /// The givers' names.
     std::map<AccountId, std::string> presentsMasters_;

@@ -56,14 +56,14 @@ double BoardTabs::addLevelTabs() {
 }
 
 double BoardTabs::addPeriodTabs(double y) {
-    addSmallTab("time_24h", Side::Left, y, &Choice::period, Period::Day);
-    return lowerEdge(addSmallTab("time_all", Side::Right, y, &Choice::period, Period::AllTime));
+    addSmallTab("time_24h", Side::Left, y, &Choice::caseTime, Period::Day);
+    return lowerEdge(addSmallTab("time_all", Side::Right, y, &Choice::caseTime, Period::AllTime));
 }
 
 void BoardTabs::addScopeTabs(double y) {
-    const Node nearby = addSmallTab("order_frontback", Side::Left, y, &Choice::scope, Scope::Nearby);
-    addSmallTab("order_all", Side::Right, y, &Choice::scope, Scope::Top);
-    addSmallTab("order_friend", Side::Left, y + nearby.shownHeight(), &Choice::scope, Scope::Friends);
+    const Node nearby = addSmallTab("order_frontback", Side::Left, y, &Choice::caseOrder, Scope::Nearby);
+    addSmallTab("order_all", Side::Right, y, &Choice::caseOrder, Scope::Top);
+    addSmallTab("order_friend", Side::Left, y + nearby.shownHeight(), &Choice::caseOrder, Scope::Friends);
 }
 
 void BoardTabs::choose(const Choice& choice) {

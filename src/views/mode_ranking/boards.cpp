@@ -13,7 +13,7 @@ constexpr int topRows = 50;
 
 std::int64_t scoreOf(const Account& player, const Choice& choice) {
     const Account::Scores& scores = player.at(choice.level);
-    return choice.period == Period::Day ? scores.scoreday : scores.score;
+    return choice.caseTime == Period::Day ? scores.scoreday : scores.score;
 }
 
 } // namespace
@@ -59,7 +59,7 @@ RankingRow Boards::ownRow(const Choice& choice) const {
 void Boards::loadFunc(const Choice& choice) {
     if (!game_.MASTERS) return loader_.fail();
     if (!coopIdList_) loadFriends();
-    choice.scope == Scope::Nearby ? loadNearby(choice) : loadTop(choice);
+    choice.caseOrder == Scope::Nearby ? loadNearby(choice) : loadTop(choice);
 }
 
 void Boards::loadFriends() {
@@ -80,7 +80,8 @@ void Boards::loadTop(const Choice& choice) {
     const wire::Board board = boardOf(choice);
     std::vector<AccountId> circle = coopIdList_.value_or(std::vector<AccountId>{});
     circle.insert(circle.begin(), game_.AID);
-    const wire::WhereText where = choice.scope == Scope::Friends ? whereOnBoard(board, circle) : whereOnBoard(board);
+    const wire::WhereText where =
+        choice.caseOrder == Scope::Friends ? whereOnBoard(board, circle) : whereOnBoard(board);
     const wire::Load load = bestOnBoard(board, where, topRows);
     loader_.all<Account>(load, [this, choice](const std::vector<Account>& players) { store(choice, players); });
 }
@@ -99,7 +100,7 @@ void Boards::store(const Choice& choice, const std::vector<Account>& players) {
 }
 
 wire::Board Boards::boardOf(const Choice& choice) const {
-    if (choice.period == Period::AllTime) return {choice.level};
+    if (choice.caseTime == Period::AllTime) return {choice.level};
     return {choice.level, serverTime_ - dayWindow};
 }
 

@@ -14,8 +14,8 @@ enum class Scope { Nearby, Top, Friends };
 /// Which board the three rows of tabs have chosen.
 struct Choice {
     int level = 1;
-    Period period = Period::Day;
-    Scope scope = Scope::Nearby;
+    Period caseTime = Period::Day;
+    Scope caseOrder = Scope::Nearby;
 
     auto operator<=>(const Choice&) const = default;
 };

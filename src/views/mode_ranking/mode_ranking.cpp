@@ -61,7 +61,7 @@ void ModeRanking::drawBoard(const Standings& standings) {
     drawDue_ = false;
     resetView({popGroup_, myscoreGroup_});
 
-    const bool nearby = tabs_->choice().scope == mode_ranking::Scope::Nearby;
+    const bool nearby = tabs_->choice().caseOrder == mode_ranking::Scope::Nearby;
     double listY = 0;
     int index = 0;
     for (const Standing& standing : standings) {
@@ -79,8 +79,7 @@ Node ModeRanking::drawStanding(int index, const Standing& standing) {
     const Node row = drawRankingRow(popGroup_, index, standing.row);
     if (boards_.isFriend(standing.player.id)) placeRight(setImage(row, "image/ui/mark_friend.png").scaled(0.5), 88, -9);
     if (standing.row.own) return row;
-    return Push(
-        game, row, [this, player = standing.player] { viewUserData(player); }, PressFeedback::No);
+    return makeRowButton(game, row, [this, player = standing.player] { viewUserData(player); });
 }
 
 void ModeRanking::drawOwnScore() const {
