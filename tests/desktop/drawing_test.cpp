@@ -100,7 +100,20 @@ TEST_F(DrawingTest, AnyTextDrawsAndAChangingOneDoesNotFillTheMemory) {
         counter.setText(std::to_string(count));
         draw();
     }
-    EXPECT_LE(renderer.textureBytes(), 12 << 20);
+    EXPECT_LE(renderer.textureBytes(), 6 << 20);
+}
+
+TEST_F(DrawingTest, NewPicturesPushOldOnesOutBeforeTheFrameEnds) {
+    // Each takes a little over 5 MB with its smaller copies.
+    const Owned<SDL_Surface> large = filledSurface(1024, 1024, red);
+    for (int number = 0; number < 10; ++number) {
+        const std::string name = std::to_string(number) + ".png";
+        IMG_SavePNG(large.get(), (folder / name).c_str());
+        renderer.preload(name);
+        EXPECT_LE(renderer.textureBytes(), 40 << 20);
+        draw();
+    }
+    EXPECT_GT(renderer.textureBytes(), 32 << 20);
 }
 
 TEST_F(DrawingTest, ASnapshotHoldsTheFrameOrOneNode) {

@@ -12,8 +12,9 @@
 namespace pebpeb::desktop {
 namespace {
 
-constexpr std::int64_t pictureBudget = 64 << 20;
-constexpr std::int64_t letteringBudget = 12 << 20;
+/// A round and the hub fit in together. Under software GL these count towards the program's own memory.
+constexpr std::int64_t pictureBudget = 40 << 20;
+constexpr std::int64_t letteringBudget = 6 << 20;
 constexpr double negligible = 1e-6;
 /// The screen with the margins that the game covers with its frame.
 constexpr Rect framedScreen{-480, -240, 1280, 960};

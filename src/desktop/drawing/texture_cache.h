@@ -26,6 +26,8 @@ private:
         std::int64_t lastFrame = 0;
     };
 
+    void trim();
+
     std::int64_t budget_;
     std::int64_t bytes_ = 0;
     std::int64_t frame_ = 0;
