@@ -26,7 +26,7 @@ public:
 private:
     void draw() {
         openTradeWindow(game_, popup_, [this] { popup_.remove(); });
-        addSpeech(popup_, game_.text(Text::DiamondShopGuide), {220, 360});
+        addSpeech(popup_, game_.text(Text::DiamondShopGuide), {220, 355});
 
         const int packs = game_.setting.otherStore ? 0 : std::ssize(packDiamonds);
         const double top = tradeWindowY - packs * rowPitch / 2;

@@ -49,7 +49,7 @@ public:
 
     void open() {
         openTradeWindow(game_, popup_, [this] { close(); });
-        addSpeech(popup_, game_.text(Text::HeartExchangeGuide), {220, 385});
+        addSpeech(popup_, game_.text(Text::HeartExchangeGuide), {220, 355});
         goods_ = popup_.addGroup();
         drawGoods();
 

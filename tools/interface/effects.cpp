@@ -147,9 +147,10 @@ void drawCentredEffects(Portfolio& portfolio) {
     add("effect/feverpower", {64, 64},
         glow({}, 32, orange) + fill(circle({}, 19), radial({{0.3, white}, {0.75, yellow}, {1, orange}})) +
             fill(twinkle({}, 28), white, 0.9));
-    add("effect/fever_screenB", {96, 96}, at({}, icon::fivePointedStar(yellow), 0.9));
-    add("effect/fever_screenC", {96, 96}, glow({}, 44, yellow, 0.7) + glint({}, 40, gold));
-    add("effect/fever_screenD", {96, 96}, at({1, -1}, icon::note(vertical(pink, rose)), 0.86));
+    // Off centre, so that around the hub's presents icon they keep clear of the box and of the screen's edge.
+    add("effect/fever_screenB", {96, 96}, at({-20, 18}, icon::fivePointedStar(yellow), 0.54));
+    add("effect/fever_screenC", {96, 96}, glow({0, -18}, 30, yellow, 0.7) + glint({0, -18}, 26, gold));
+    add("effect/fever_screenD", {96, 96}, at({1, -1}, icon::note(vertical(pink, rose)), 0.66));
     add("ui/effect_fever", {140, 140},
         glow({}, 70, orange) + outlined(star({}, 14, 68, 46, 2), radial({{0.6, white}, {1, gold}}), 2));
     add("ui/mission_clear_b", {640, 320}, stretched(2, 1, glow({}, 158, yellow, 0.8) + sunburst({}, 158, 20, cream)));

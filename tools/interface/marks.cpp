@@ -14,6 +14,12 @@ Svg tag(Box box, Colour colour, std::string_view word, double size) {
            caption(word, box.centre(), size);
 }
 
+/// The mark turns somersaults, and a letter is a letter whichever way up.
+Svg envelope() {
+    return outlined(rectangle(around({}, 48, 36), 6), vertical(white, cream)) +
+           stroke({"M-21 -15L0 3L21 -15"}, ink, 2.5) + at({0, 3}, outlined(icon::heartShape(), red, 8), 0.23);
+}
+
 } // namespace
 
 void drawMarks(Portfolio& portfolio) {
@@ -31,11 +37,7 @@ void drawMarks(Portfolio& portfolio) {
         {"key", {44, 52}, icon::padlock(), 0.48},
         {"clock", {52, 52}, icon::stopwatch(), 0.5},
         {"mark_friend", {40, 32}, icon::friends(), 0.35},
-        {"mark_friend_send",
-         {52, 52},
-         outlined(circle({}, 23), white) + fill(circle({}, 19), shaded(red)) +
-             letter("!", {}, {.size = 34, .outline = 0, .weight = 0.09}),
-         1},
+        {"mark_friend_send", {52, 52}, envelope(), 1},
         {"mark_slv", {36, 32, true}, icon::crown(gold), 0.32},
         {"slv_a", {22, 20}, icon::crown(silver), 0.19},
         {"slv_b", {40, 32}, icon::crown(gold), 0.36},

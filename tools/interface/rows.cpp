@@ -19,6 +19,11 @@ Svg rankingRow(Colour colour) {
     return row(narrowRow, colour) + well({94, 50, 236, 31}, 16);
 }
 
+/// Lies behind a mission's icon, and stands in for it where a mission has none.
+Svg emblem(Point centre) {
+    return fill(circle(centre, 35), sand, 0.6) + fill(star(centre, 5, 21, 11, 3), wood, 0.6);
+}
+
 Svg medal(std::string_view place, Colour metal, Colour band) {
     const Point centre{45, 43};
     return outlined(Shape{"M28 56L19 84L32 80L39 89L46 62ZM62 56L71 84L58 80L51 89L44 62Z"}, band, 2.5) +
@@ -32,7 +37,8 @@ void drawRows(Portfolio& portfolio) {
     const auto addPlain = [&](const std::string& list, Canvas canvas) {
         portfolio.add("image/ui/" + list + "_list", canvas, row(canvas));
     };
-    addPlain("mission", {620, 116});
+    constexpr Canvas missionRow{620, 116};
+    portfolio.add("image/ui/mission_list", missionRow, row(missionRow) + emblem({48, 48}));
 
     addPlain("present", {600, 100});
     addPlain("friend", narrowRow);

@@ -84,15 +84,14 @@ Svg hub() {
     morning.wallTop = {0xffe2a0};
     morning.wallBottom = {0xfff4d2};
 
+    // Nothing stands where a button would cut it in half. The presents icon sits on the right shelf and hides the jar.
     const Svg room = wallpaper(morning.wallTop, morning.wallBottom) + panelling(590, Colour{0xa9dcc3}) +
-                     at({320, 290}, window(morning)) + shelf(-30, 104, 500) + at({50, 500}, books(), 0.8) +
-                     shelf(540, 680, 330) + at({590, 330}, pottedPlant(), 0.9) + bench(812) +
-                     at({52, 846}, microscope()) + at({140, 842}, conicalFlask(pink), 0.7) +
-                     at({500, 842}, jar(red, sweets()), 0.75) + at({584, 846}, testTubes(), 0.85);
+                     at({320, 290}, window(morning)) + shelf(-30, 110, 466) + at({56, 466}, microscope(), 0.9) +
+                     shelf(530, 670, 466) + at({570, 466}, jar(red, sweets()), 0.66) + bench(812);
     const Svg onTheSill = crowd({{Star, {196, 372}, 72, 0, Mood::Happy},
-                                 {White, {276, 376}, 68, -4},
-                                 {Red, {352, 377}, 66, 4, Mood::Happy},
-                                 {Fish, {440, 383}, 90, 0}});
+                                 {White, {274, 376}, 68, -4},
+                                 {Red, {348, 377}, 66, 4, Mood::Happy},
+                                 {Fish, {432, 383}, 90, 0}});
     return room + haze(morning, 0.24) + onTheSill + haze(morning, 0.08);
 }
 
