@@ -74,6 +74,7 @@ void expectSoundDatabase(World& world) {
              "SELECT * FROM coops WHERE ida >= idb OR send NOT IN (ida, idb)",
              "SELECT * FROM red WHERE after < 0",
              "SELECT * FROM red GROUP BY mid, qty, after, `case`, created HAVING count(*) > 1",
+             "SELECT * FROM red WHERE `case` = 8 GROUP BY date(created, 'unixepoch', 'localtime') HAVING count(*) > 1",
              "SELECT count(*) FROM red WHERE `case` = 1 HAVING count(*) > (SELECT count(*) FROM products)",
          }) {
         EXPECT_THAT(world.lines(wrongRows), testing::IsEmpty()) << wrongRows;
@@ -121,6 +122,17 @@ TEST_P(RandomPlay, BreaksNothingAndAlwaysFindsTheHubAgain) {
     phone->screenshot(fmt::format("seed_{}", GetParam()));
     ADD_FAILURE() << fmt::format("PEBPEB_SEED={} PEBPEB_SEEDS=1 PEBPEB_ACTS={} repeats this. The last acts:\n{}",
                                  GetParam(), done, player.recentActs());
+}
+
+TEST(RandomPlayer, DoesTheSameAgainWithTheSameSeed) {
+    const auto play = [] {
+        constexpr int seed = 2;
+        const std::unique_ptr<Phone> phone = phoneFor(seed);
+        RandomPlayer player{*phone, seed};
+        for (int act = 0; act < actsBetweenHomecomings; ++act) player.act();
+        return std::pair{player.recentActs(), phone->network.payloads()};
+    };
+    EXPECT_EQ(play(), play());
 }
 
 const int firstSeed = setting("PEBPEB_SEED", 0);

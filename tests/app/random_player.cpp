@@ -83,16 +83,15 @@ std::string RandomPlayer::recentActs() const {
 
 void RandomPlayer::tapListener() {
     liftFinger();
-    const Node node = chooseListener();
-    phone_.tapAt(node ? node.boundsOnScreen().centre() : anywhere());
+    phone_.tapAt(aim());
     phone_.step(random_.between(0, 24));
 }
 
 /// The second comes while the first button still bounces, or just as its action has run.
 void RandomPlayer::tapTwice() {
     liftFinger();
-    const Point first = chooseListener().boundsOnScreen().centre();
-    const Point second = oneIn(2) ? first : chooseListener().boundsOnScreen().centre();
+    const Point first = aim();
+    const Point second = oneIn(2) ? first : aim();
     phone_.tapAt(first);
     phone_.step(random_.between(0, 10));
     phone_.tapAt(second);
@@ -113,7 +112,7 @@ void RandomPlayer::drag() {
 /// Leaves the finger down while other things happen.
 void RandomPlayer::moveFinger() {
     const Phase phase = finger_ ? Phase::Moved : Phase::Began;
-    finger_ = oneIn(2) ? anywhere() : chooseListener().boundsOnScreen().centre();
+    finger_ = oneIn(2) ? anywhere() : aim();
     phone_.touch(phase, *finger_);
 }
 
@@ -169,6 +168,15 @@ Node RandomPlayer::chooseListener() {
     ++timesTapped_[lookOf(chosen)];
     acts_.back() += ' ' + lookOf(chosen);
     return chosen;
+}
+
+/// One listener serves a whole web page, so the finger goes for one of the texts that it holds, if there are any.
+Point RandomPlayer::aim() {
+    const Node listener = chooseListener();
+    if (!listener) return anywhere();
+    const std::vector<Node> texts =
+        visibleNodes(listener, [this](Node node) { return !node.text().empty() && withinReach(phone_, node); });
+    return (texts.empty() ? listener : pick(texts)).boundsOnScreen().centre();
 }
 
 Point RandomPlayer::anywhere() {

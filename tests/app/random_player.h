@@ -47,6 +47,7 @@ private:
     void meetOthers();
 
     Node chooseListener();
+    Point aim();
     Point anywhere();
     void liftFinger();
     Fate decideFate();

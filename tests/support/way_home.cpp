@@ -29,7 +29,8 @@ void closePage(Phone& phone) {
     for (const char* words : {"とじる", "关闭", "關閉", "Close"}) {
         if (const Node link = phone.findWebText(words); withinReach(phone, link)) return phone.tap(link);
     }
-    if (const Node ok = phone.findWebText(phone.game().text(Text::Ok)); withinReach(phone, ok)) return phone.tap(ok);
+    const Node ok = phone.findWebText(phone.game().text(Text::Ok));
+    if (phone.findWebText(phone.game().text(Text::NetworkError)) && withinReach(phone, ok)) return phone.tap(ok);
     phone.drag({20, 60}, {20, 460});
 }
 
