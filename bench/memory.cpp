@@ -1,5 +1,5 @@
 // Whether the game grows as it is played: a hundred rounds, each from the hub to the result and back, with a frame in
-// every two seconds drawn in the real window. It needs an X display, such as bench/run gives it.
+// every three seconds drawn in the real window. It needs an X display, such as bench/run gives it.
 
 #include "desktop/platform/desktop_system.h"
 #include "desktop/window.h"
@@ -7,6 +7,8 @@
 #include "support/round_player.h"
 #include "support/society.h"
 #include "support/way_home.h"
+
+#include <utility>
 
 namespace pebpeb::bench {
 namespace {
@@ -26,7 +28,7 @@ public:
     LongSitting() {
         phone_.audio.playsEffects = false;
         addCrowd(phone_.world(), 50);
-        phone_.engine().root().every(2s, [this] { window_.show(phone_.engine()); });
+        phone_.engine().root().every(3s, [this] { draw(); });
         goHome(phone_);
     }
 
@@ -35,6 +37,11 @@ public:
     }
 
 private:
+    void draw() {
+        for (const std::string& path : std::exchange(phone_.system.preloaded, {})) window_.renderer().preload(path);
+        window_.show(phone_.engine());
+    }
+
     void playOneRound() {
         const std::string level = fmt::format("button_lv{}", 1 + played_++ % 3);
         for (const char* button : {"home_play", level.c_str(), "button_start"}) {
