@@ -69,6 +69,7 @@ void App::onSystem(SystemEvent event) {
 void App::SuspendtimeCheckFnc() {
     // The clock stood still with the app, and no view should act on it until it is right again.
     game_.gameLoop.pause();
+    ++game_.resumes;
     getDBtime(game_, [this](std::optional<UnixTime> time) {
         if (time) {
             game_.setClock(*time);

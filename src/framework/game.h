@@ -49,6 +49,8 @@ public:
 
     /// The server's time; 0 until it is known.
     UnixTime TimeMaster = 0;
+    /// How often the app has come back from a suspension.
+    int resumes = 0;
     /// 0 while no account is known.
     AccountId AID = 0;
     // Empty until the hub has loaded them.

@@ -21,6 +21,17 @@ TEST(App, ChoosesTheLanguageByTheExactPreference) {
     for (const auto& [device, language] : cases) EXPECT_EQ(chooseLanguage(device), language) << device.uiLanguage;
 }
 
+TEST(App, ALateAnswerFromBeforeASuspensionDoesNotSetTheClockBack) {
+    Phone phone;
+    phone.openTitle();
+    phone.network.spoil("getTime", Fate::slow(60));
+    phone.send(SystemEvent::Suspend);
+    phone.send(SystemEvent::Resume);
+    phone.network.heal();
+    phone.putAway(24h);
+    EXPECT_NEAR(phone.game().TimeMaster, phone.world().now(), 1);
+}
+
 TEST(App, TheClockFollowsTheServerAndCatchesUpAfterASuspension) {
     Phone phone;
     phone.openTitle();
