@@ -51,6 +51,7 @@ std::unique_ptr<Phone> phoneFor(int seed) {
                                .seed = static_cast<std::uint64_t>(seed),
                                .trustsPages = true};
     addCrowd(*options.world, 60);
+    if (seed % 7 < 2) options.world->sql("UPDATE setting SET adbanner = 1, adscreen = 1");
     if (seed % 3 == 0) return std::make_unique<Phone>(options);
     const AccountSeed beginner = account().proficiency(4).diamonds(160).hearts(2).withTips();
     return std::make_unique<Phone>(seed % 3 == 1 ? beginner : veteran(seed), options);

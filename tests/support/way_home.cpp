@@ -1,6 +1,7 @@
 #include "support/way_home.h"
 
 #include "engine/stage.h"
+#include "support/sight.h"
 
 #include <algorithm>
 
@@ -40,6 +41,13 @@ void registerName(Phone& phone) {
     if (const Node ok = findWithinReach(phone, "ok")) phone.tap(ok);
 }
 
+/// An advert over the whole screen has one, and so has a page in the simulator.
+Node findHostsCross(const Phone& phone) {
+    const auto isCross = [&](Node node) { return node.picture().ends_with("/batsu.png") && withinReach(phone, node); };
+    const std::vector<Node> found = visibleNodes(phone.engine().overlay(), isCross);
+    return found.empty() ? Node{} : found.front();
+}
+
 Node findWayOut(const Phone& phone) {
     // The cross of the pause menu leads back into the round.
     static const std::vector inRound{"button_title", "ok", "button_exit", "batsu", "button_pose"};
@@ -54,7 +62,9 @@ void takeOneStep(Phone& phone) {
     const bool opening = phone.view() < ViewId::mode_home;
     if (phone.alert()) {
         dismissAlert(phone);
-    } else if (phone.showsWebView() && !findWithinReach(phone, "batsu")) {
+    } else if (const Node cross = findHostsCross(phone)) {
+        phone.tap(cross);
+    } else if (phone.showsWebView()) {
         closePage(phone);
     } else if (phone.shows("ui/name") && findWithinReach(phone, "ok")) {
         registerName(phone);
