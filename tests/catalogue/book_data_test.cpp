@@ -28,7 +28,7 @@ TEST(BookData, ClassifiesACreatureByItsBirthAndItsBasicAncestor) {
     EXPECT_THAT(getBookData("56", Language::ja),
                 Optional(FieldsAre("ペブ綱", "進化目", "アカペブ科", "ウシオニペブ属", testing::_)));
     EXPECT_THAT(getBookData(14, Language::zHt),
-                Optional(FieldsAre("咘綱", "變異目", "咘咘魚科", "企鵝咘屬", testing::_)));
+                Optional(FieldsAre("咘綱", "變異目", "小魚咘科", "企鵝咘屬", testing::_)));
 }
 
 TEST(BookData, HasNoEntryForWhatNamesNoCreature) {

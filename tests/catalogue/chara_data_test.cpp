@@ -1,7 +1,10 @@
 #include "catalogue/chara_data.h"
+#include "catalogue/custom_common.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace pebpeb {
@@ -44,6 +47,19 @@ TEST(CharaData, NamesFollowTheLanguageAndAreAllDifferent) {
         std::set<std::string_view> names;
         for (int no = 1; no <= charaCount; ++no) names.insert(getCharaData(no, language).name);
         EXPECT_THAT(names, SizeIs(charaCount));
+    }
+}
+
+TEST(CharaData, TheBasicKindsAndTheFireworksGoByTheShopsNames) {
+    // In Traditional Chinese the shop keeps older words for four of them.
+    constexpr std::array ownTraditionalName{4, 5, 7, 9};
+    for (const int no : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, fireworksNo}) {
+        SCOPED_TRACE(no);
+        const Translated word = targetWord(no);
+        EXPECT_EQ(getCharaData(no, Language::ja).name, word.ja);
+        EXPECT_EQ(getCharaData(no, Language::zHs).name, word.zHs);
+        EXPECT_EQ(getCharaData(no, Language::zHt).name == word.zHt,
+                  std::ranges::find(ownTraditionalName, no) == ownTraditionalName.end());
     }
 }
 
