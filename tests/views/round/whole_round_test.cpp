@@ -128,15 +128,17 @@ TEST_P(WholeRound, APileComesToRestInTheBeakerHoweverItWasShaken) {
 }
 
 TEST(Round, TheSameSeedGivesTheSameScore) {
-    const auto scoreWith = [](std::uint64_t seed) {
+    const auto scoreWith = [](std::uint64_t seed, int level) {
         Phone phone{account(), {.seed = seed}};
-        enterRound(phone, 1);
+        enterRound(phone, level);
         RoundPlayer{phone}.playUntil([&] { return phone.shows("curtain"); });
         return phone.numbers("book").front();
     };
-    const std::string score = scoreWith(5);
-    EXPECT_EQ(scoreWith(5), score);
-    EXPECT_NE(scoreWith(6), score);
+    const std::string score = scoreWith(5, 1);
+    EXPECT_EQ(scoreWith(5, 1), score);
+    EXPECT_NE(scoreWith(6, 1), score);
+    // Food, evolution and mutation draw too.
+    EXPECT_EQ(scoreWith(5, 3), scoreWith(5, 3));
 }
 
 TEST(Round, LeavingAtAnyMomentLeavesNothingToTheNextRound) {
