@@ -73,11 +73,23 @@ TEST_P(WholeRound, MeetsAllThatTheLevelOffersAndStaysInTheBeaker) {
     player.awaitStart();
 
     const std::set<std::string> atStart = picturesShown(phone);
+    // What each of the moments looks like when the player first meets it.
+    const std::map<std::string, std::string> moments{{"image/effect/eff_1_1.png", "burst"},
+                                                     {"image/effect/evol_1_1.png", "stone"},
+                                                     {"image/effect/fever_screenA.png", "fever"},
+                                                     {"image/effect/mix.png", "mutation"},
+                                                     {"image/chara/96_3.png", "fireworks"},
+                                                     {"image/effect/evol.png", "evolution"},
+                                                     {"image/ui/bonus.png", "bonus"}};
     std::set<std::string> met;
     int frame = 0;
     player.playUntil([&] {
         if (++frame % 3 != 0 || player.curtainHasLanded()) return false;
-        met.merge(picturesShown(phone));
+        for (const std::string& path : picturesShown(phone)) {
+            if (met.insert(path).second && moments.contains(path)) {
+                phone.screenshot(fmt::format("round{}_{}", level, moments.at(path)));
+            }
+        }
         EXPECT_THAT(player.things(), Each(Truly(inBeaker)));
         return HasFailure();
     });
@@ -116,15 +128,17 @@ TEST_P(WholeRound, APileComesToRestInTheBeakerHoweverItWasShaken) {
 }
 
 TEST(Round, TheSameSeedGivesTheSameScore) {
-    const auto scoreWith = [](std::uint64_t seed) {
+    const auto scoreWith = [](std::uint64_t seed, int level) {
         Phone phone{account(), {.seed = seed}};
-        enterRound(phone, 1);
+        enterRound(phone, level);
         RoundPlayer{phone}.playUntil([&] { return phone.shows("curtain"); });
         return phone.numbers("book").front();
     };
-    const std::string score = scoreWith(5);
-    EXPECT_EQ(scoreWith(5), score);
-    EXPECT_NE(scoreWith(6), score);
+    const std::string score = scoreWith(5, 1);
+    EXPECT_EQ(scoreWith(5, 1), score);
+    EXPECT_NE(scoreWith(6, 1), score);
+    // Food, evolution and mutation draw too.
+    EXPECT_EQ(scoreWith(5, 3), scoreWith(5, 3));
 }
 
 TEST(Round, LeavingAtAnyMomentLeavesNothingToTheNextRound) {
