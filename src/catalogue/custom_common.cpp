@@ -20,7 +20,7 @@ Translated targetWord(SpawnCode target) {
     case candyCode: return {"キャンディ", "糖果", "糖果"};
     case metalCode: return {"金属", "金属", "金屬"};
     case medicineCode: return {"薬", "药", "藥"};
-    case stoneCode: return {"虹色の石", "彩虹石", "彩虹石"};
+    case stoneCode: return {"虹色の石", "虹色石", "虹色石"};
     default: return {};
     }
 }
