@@ -42,4 +42,30 @@ std::vector<std::string> visibleNumbers(Node top, std::string_view font) {
     return numbers;
 }
 
+std::vector<std::string> crowdedTexts(Node top) {
+    // Boxes that only touch, or lie a hair into each other, look apart.
+    constexpr double slack = 1;
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return std::min(a.right(), b.right()) - std::max(a.left, b.left) > slack &&
+               std::min(a.bottom(), b.bottom()) - std::max(a.top, b.top) > slack;
+    };
+
+    std::vector<std::string> faults;
+    const std::vector<Node> texts = visibleNodes(top, [](Node node) { return !node.text().empty(); });
+    for (auto one = texts.begin(); one != texts.end(); ++one) {
+        const Rect box = one->boundsOnScreen();
+        if (!screen.contains({box.left, box.top}) || !screen.contains({box.right(), box.bottom()})) {
+            faults.push_back("off the screen: " + std::string(one->text()));
+        }
+        for (auto other = std::next(one); other != texts.end(); ++other) {
+            const Rect otherBox = other->boundsOnScreen();
+            const bool shadow = one->text() == other->text() && std::abs(box.left - otherBox.left) < 3 &&
+                                std::abs(box.top - otherBox.top) < 3;
+            if (!shadow && overlap(box, otherBox))
+                faults.push_back(std::string(one->text()) + " over " + std::string(other->text()));
+        }
+    }
+    return faults;
+}
+
 } // namespace pebpeb::test

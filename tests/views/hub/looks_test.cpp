@@ -15,11 +15,7 @@ protected:
     static void look(Phone& phone, const std::string& name) {
         phone.wait(900ms);
         phone.screenshot(name + "-" + GetParam());
-        for (const Node text : visibleNodes(phone.engine().root(), [](Node node) { return !node.text().empty(); })) {
-            const Rect box = text.boundsOnScreen();
-            EXPECT_TRUE(screen.contains({box.left, box.top}) && screen.contains({box.right(), box.bottom()}))
-                << name << ": " << text.text();
-        }
+        EXPECT_THAT(crowdedTexts(phone.engine().root()), testing::IsEmpty()) << name;
     }
 
     static void readTips(Phone& phone, const std::string& name) {

@@ -1,5 +1,6 @@
 #include "mission_phone.h"
 #include "services/mission_panel.h"
+#include "support/sight.h"
 
 #include <gmock/gmock.h>
 
@@ -151,6 +152,28 @@ TEST(MissionView, EveryMissionHasItsPicturesAndKeepsClearOfItsButtons) {
             if (!phone.shows("button_help")) continue;
             EXPECT_LT(text.boundsOnScreen().right(), phone.find("button_help").boundsOnScreen().left);
         }
+    }
+}
+
+TEST(MissionView, LeavesEveryTextOnTheScreenAndApartInEveryLanguage) {
+    for (const std::string language : {"ja", "zh-Hans", "zh-Hant"}) {
+        int hinted = 1;
+        while (!getMissionData(hinted).hint) ++hinted;
+        MissionPhone phone{account().diamonds(40).openMissions({{1, {}}, {hinted, {}}, {hinted + 1, {}}}, hinted + 2),
+                           {.device = {.uiLanguage = language}}};
+        // A popup is read on its own, over the dimmed screen.
+        const auto look = [&](const std::string& name, const std::function<Node()>& layer) {
+            phone.wait(900ms);
+            phone.screenshot("mission_" + name + "-" + language);
+            EXPECT_THAT(crowdedTexts(layer()), IsEmpty()) << name << ", " << language;
+        };
+        phone.openMissions();
+        look("view", [&] { return phone.engine().root(); });
+        phone.tap("button_help");
+        look("hint", [&] { return phone.find("ok").parent(); });
+        phone.tap("ok");
+        phone.tap("button_missionhelp");
+        look("ease", [&] { return phone.find("batsu").parent(); });
     }
 }
 

@@ -1,4 +1,6 @@
+#include "catalogue/mission_data.h"
 #include "support/round_player.h"
+#include "support/sight.h"
 #include "views/mode_game/results/results.h"
 
 #include <gmock/gmock.h>
@@ -248,6 +250,43 @@ TEST(Results, NoFailureLeavesThePlayerStuck) {
         EXPECT_EQ(phone.view(), ViewId::mode_title);
         EXPECT_EQ(phone.game().MISSIONS->data.at(20).progress, 3);
     }
+}
+
+class ResultLooks : public testing::TestWithParam<const char*> {
+protected:
+    static PhoneOptions options() { return {.device = {.uiLanguage = GetParam()}}; }
+
+    static void look(Phone& phone, const std::string& name) {
+        phone.wait(900ms);
+        phone.screenshot("result_" + name + "-" + GetParam());
+        EXPECT_THAT(crowdedTexts(phone.engine().root()), IsEmpty()) << name;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultLooks, testing::Values("ja", "zh-Hans", "zh-Hant"));
+
+TEST_P(ResultLooks, LeaveEveryTextOnTheScreenAndApart) {
+    ResultPhone simple{account(), options()};
+    simple.endRound(1, 123'456);
+    simple.wait(1800ms);
+    look(simple, "card");
+    simple.takeCard();
+    simple.settle();
+    look(simple, "simple");
+
+    int hinted = 20;
+    while (!getMissionData(hinted).hint) ++hinted;
+    ResultPhone veteran{account().openMissions({{hinted, {}}, {hinted + 1, {}}, {hinted + 2, {}}}, hinted + 3),
+                        options()};
+    veteran.endRound(3, 1);
+    look(veteran, "window");
+    veteran.tap("button_help");
+    look(veteran, "hint");
+    veteran.tap("ok", 2);
+    veteran.choose("ok");
+    look(veteran, "posted");
+    veteran.answerAlert();
+    look(veteran, "top_eight");
 }
 
 } // namespace

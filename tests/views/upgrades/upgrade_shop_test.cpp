@@ -1,4 +1,5 @@
 #include "support/round_player.h"
+#include "support/sight.h"
 #include "views/mode_custom/entry.h"
 
 #include <gmock/gmock.h>
@@ -259,6 +260,11 @@ TEST_P(InEveryLanguage, GuidesTheFirstVisitAndThenShowsEveryWindow) {
     const Customs owned{.equip = {{moreTime, 30}, {easierFever, 2}}, .equipset = {easierFever}};
     Shopper phone{account().proficiency(8).diamonds(120).owning(owned), {.device = {.uiLanguage = language}}};
     const auto look = [&](const std::string& name) { phone.screenshot("shop_" + name + "_" + language); };
+    // The list scrolls under its bars, so only a popup is read on its own.
+    const auto lookAtPopup = [&](const std::string& name) {
+        look(name);
+        EXPECT_THAT(crowdedTexts(phone.find("batsu").parent()), IsEmpty()) << name;
+    };
 
     phone.documents.files.erase("navi100");
     phone.enter(ViewId::mode_custom, {.tab = CustomKind::item});
@@ -275,13 +281,13 @@ TEST_P(InEveryLanguage, GuidesTheFirstVisitAndThenShowsEveryWindow) {
     look("equipment");
 
     phone.tapUp(2);
-    look("too_poor");
+    lookAtPopup("too_poor");
     phone.tap("batsu");
     phone.tapSlot(2);
-    look("slot");
+    lookAtPopup("slot");
     phone.tap("batsu");
     phone.tapUp(4);
-    look("level");
+    lookAtPopup("level");
     phone.tap("ok");
     look("level_up");
 
@@ -290,7 +296,7 @@ TEST_P(InEveryLanguage, GuidesTheFirstVisitAndThenShowsEveryWindow) {
     look("consent");
     phone.answerAlert(1);
     phone.answerAlert(1);
-    look("diamonds");
+    lookAtPopup("diamonds");
     phone.tap("button_buy", 2);
     look("sheet");
     phone.answerAlert(1);
