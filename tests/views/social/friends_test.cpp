@@ -39,11 +39,13 @@ TEST_F(FriendsView, ListsWhoExistsWithTheBadgesThatCanBeRead) {
     addLink(world, me, add("Asked"), LinkCase::Pending);
     addLink(world, me, add("Former"), LinkCase::Ended);
     open();
+    phone.screenshot("friends");
 
     EXPECT_THAT(phone.texts(), ElementsAre("4/50", "Bare", "1", "Broken", "Ann", "37"));
     EXPECT_EQ(progressOf(missionOf(MissionType::friends)), 4);
     for (const std::string name : {"Bare", "Broken", "Ann"}) {
         tapText(name);
+        if (name == "Ann") phone.screenshot("friend_card");
         EXPECT_EQ(phone.shows("slv_base"), name == "Ann");
         tap("batsu");
     }
@@ -51,23 +53,38 @@ TEST_F(FriendsView, ListsWhoExistsWithTheBadgesThatCanBeRead) {
 
 TEST_F(FriendsView, AFullListKeepsNamesInTheirRowsAndScrollsToItsLastRow) {
     for (const AccountId id : addCrowd(world, mostFriends)) addLink(world, me, id, LinkCase::Friends);
+    for (const AccountId id : addCrowd(world, mostFriends)) addLink(world, id, me, LinkCase::Pending);
+    const auto namesStayInTheirRows = [&] {
+        for (const Node plate : phone.findAll("friend_list")) {
+            EXPECT_EQ(plate.parent().boundsOnScreen(), plate.boundsOnScreen());
+        }
+    };
     open();
+    phone.screenshot("friends_full");
     EXPECT_FALSE(phone.shows("button_add_friend"));
-    for (const Node plate : phone.findAll("friend_list")) {
-        EXPECT_EQ(plate.parent().boundsOnScreen(), plate.boundsOnScreen());
-    }
+    namesStayInTheirRows();
 
     const auto lastRowEnd = [&] { return phone.findAll("friend_list").back().boundsOnScreen().bottom(); };
     scrollToEnd();
+    phone.screenshot("friends_full_end");
     EXPECT_EQ(lastRowEnd(), 480);
     EXPECT_FALSE(phone.shows("window_shop_pop"));
     tap("button_friend_delete");
+    phone.screenshot("friends_dissolving");
     EXPECT_EQ(lastRowEnd(), 480) << "a redraw keeps the place";
 
     phone.network.log.clear();
     tap("button_friend");
     EXPECT_EQ(lastRowEnd(), 51 * 50);
     EXPECT_THAT(phone.network.payloads("findCase@load"), IsEmpty());
+
+    tap("button_friend_send");
+    phone.screenshot("requests_full");
+    EXPECT_EQ(phone.findAll("friend_list").size(), std::size_t{mostFriends});
+    namesStayInTheirRows();
+    scrollToEnd();
+    EXPECT_EQ(lastRowEnd(), 480);
+    EXPECT_FALSE(phone.alert());
 }
 
 TEST_F(FriendsView, RefusesARequestThatCannotBeSentAndKeepsTheDialog) {
@@ -98,7 +115,9 @@ TEST_F(FriendsView, ARequestMakesThePairsRowOrReopensIt) {
     addLink(world, add("Former"), me, LinkCase::Ended);
     add("New");
     open();
+    phone.screenshot("friends_empty");
     tap("button_add_friend");
+    phone.screenshot("request_dialog");
     tap("ok");
     EXPECT_FALSE(phone.alert()) << "an empty entry is not sent";
 
@@ -113,10 +132,12 @@ TEST_F(FriendsView, TheTipWaitsForADialogThatOpensFilledIn) {
     open({.coopSend = 157});
     phone.wait(1s);
     EXPECT_TRUE(phone.showsText("157"));
+    phone.screenshot("request_dialog_filled");
     EXPECT_FALSE(phone.showsText(text(Text::FriendsTip1)));
     tap("batsu");
     phone.wait(1s);
     EXPECT_TRUE(phone.showsText(text(Text::FriendsTip1)));
+    phone.screenshot("friends_tip");
 }
 
 TEST_F(FriendsView, RequestsAreAcceptedUpToTheLimitAndRefusedBeyondIt) {
@@ -124,6 +145,7 @@ TEST_F(FriendsView, RequestsAreAcceptedUpToTheLimitAndRefusedBeyondIt) {
     for (AccountId id = 100; id < 149; ++id) addLink(world, me, id, LinkCase::Friends);
     open();
     tap("button_friend_send");
+    phone.screenshot("requests");
     tapText("Ann");
     EXPECT_EQ(readAlert(2), text(Text::PlayerCard, 2, "Ann"));
     EXPECT_FALSE(phone.alert() || phone.game().loading.shown());
@@ -142,6 +164,7 @@ TEST_F(FriendsView, RequestsAreAcceptedUpToTheLimitAndRefusedBeyondIt) {
     EXPECT_THAT(world.lines("SELECT `case` FROM coops WHERE id <= 2"), ElementsAre("1", "2"));
     EXPECT_TRUE(phone.showsText(text(Text::NoFriendRequests)));
     EXPECT_FALSE(phone.shows("mark_friend_send"));
+    phone.screenshot("requests_empty");
 }
 
 TEST_F(FriendsView, DissolvingAsksTwice) {
@@ -170,11 +193,13 @@ TEST_F(FriendsView, AHeartMayBeGivenOnceAnHour) {
     open();
     EXPECT_FALSE(phone.shows("present_heart"));
     tapText("Ann");
+    phone.screenshot("friend_card_waiting");
     EXPECT_TRUE(phone.showsText("00:"));
     tap("button_present_list");
     EXPECT_THAT(phone.network.payloads("save&table@presents"), IsEmpty());
 
     phone.wait(10s);
+    phone.screenshot("friend_card_heart");
     EXPECT_TRUE(phone.shows("present_heart"));
     tap("button_present_list");
     EXPECT_EQ(readAlert(), text(Text::HeartSent));

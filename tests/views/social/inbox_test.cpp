@@ -30,6 +30,7 @@ TEST_F(Inbox, NamesTheGiversNewestFirstAndEmptiesOneByOne) {
     addPresent(world, 999, me, 1, testEpoch - 3);
     addPresent(world, add("A\nnn"), me, 2, testEpoch - 2);
     open(3, 0);
+    phone.screenshot("inbox");
     const std::pair<std::string, int> lines[] = {{text(Text::PresentFromOperators, 5), 5},
                                                  {text(Text::PresentFromPlayer, "A nn", 2), 2},
                                                  {"ハートが1ｺ届きました！", 1}};
@@ -41,6 +42,7 @@ TEST_F(Inbox, NamesTheGiversNewestFirstAndEmptiesOneByOne) {
     EXPECT_EQ(hearts(), "5|6|0");
     EXPECT_EQ(progressOf(missionOf(MissionType::receiveHearts)), 8);
     EXPECT_TRUE(phone.showsText(text(Text::NoPresents)));
+    phone.screenshot("inbox_empty");
     tap("batsu");
     EXPECT_FALSE(phone.shows("home_present"));
 }
@@ -72,7 +74,12 @@ TEST_F(Inbox, AFullInboxScrollsFromItsButtonsAndIsTakenAtOnce) {
     for (const AccountId giver : addCrowd(world, 101)) addPresent(world, giver, me, 1);
     open(5, 0);
     EXPECT_EQ(phone.findAll("present_list").size(), 100U);
+    phone.screenshot("inbox_full");
+    for (const Node plate : phone.findAll("present_list")) {
+        EXPECT_EQ(plate.parent().boundsOnScreen(), plate.boundsOnScreen());
+    }
     for (int i = 0; i < 16; ++i) phone.drag({270, 395}, {270, 95}, 2);
+    phone.screenshot("inbox_full_end");
     EXPECT_EQ(phone.findAll("present_list").back().boundsOnScreen().bottom(), 420);
     EXPECT_EQ(hearts(), "5|0|101");
 

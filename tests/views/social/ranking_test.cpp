@@ -52,6 +52,7 @@ TEST_F(RankingView, TheTabsChooseWhoIsComparedAndByWhichScore) {
     addRival("Cy", {700, 300, testEpoch});
     addRival("Old", {1000, 999, twoDaysAgo});
     enter(ViewId::mode_ranking, {.rank = 2});
+    phone.screenshot("ranking");
     EXPECT_THAT(rows(), testing::UnorderedElementsAre("[1] Ann 500", "[1] Bob 500 friend", "[3] Cy 300", "-- Me 0"));
     tap("ranking_order_all");
     EXPECT_THAT(rows(), testing::UnorderedElementsAre("[1] Ann 500", "[1] Bob 500 friend", "[3] Cy 300", "-- Me 0"));
@@ -61,6 +62,7 @@ TEST_F(RankingView, TheTabsChooseWhoIsComparedAndByWhichScore) {
     tap("ranking_order_friend");
     EXPECT_THAT(rows(), ElementsAre("[1] Bob 800 friend", "[2] Me 600", "#2 Me 600"));
     tap("button_lv3");
+    phone.screenshot("ranking_empty");
     EXPECT_THAT(rows(), ElementsAre("-- Me 0"));
     EXPECT_EQ(phone.findAll("ranking_list_4").size(), 8U);
 
@@ -73,10 +75,12 @@ TEST_F(RankingView, TheTabsChooseWhoIsComparedAndByWhichScore) {
 TEST_F(RankingView, OpensOnThePlayersOwnRowAndKeepsNamesInTheirRows) {
     addCrowd(world, 70);
     enter(ViewId::mode_ranking);
+    phone.screenshot("ranking_full");
     EXPECT_EQ(phone.find("ranking_list_my").boundsOnScreen().centre().y, 205);
     EXPECT_THAT(rows(), testing::Contains("[my] #41 Me 3050")) << "ranked among all, not among the rows shown";
 
     tap("ranking_order_all");
+    phone.screenshot("ranking_full_top");
     EXPECT_EQ(phone.find("ranking_list_1").boundsOnScreen().top, 0);
     for (const Node plate : phone.findAll("ranking_list_4")) {
         EXPECT_EQ(plate.parent().boundsOnScreen(), plate.boundsOnScreen());
@@ -85,6 +89,8 @@ TEST_F(RankingView, OpensOnThePlayersOwnRowAndKeepsNamesInTheirRows) {
     phone.wait(1s);
     EXPECT_FALSE(phone.shows("window_shop_pop")) << "the row behind the player's own bar";
     scrollToEnd();
+    phone.screenshot("ranking_full_end");
+    EXPECT_FALSE(phone.shows("window_shop_pop")) << "a drag that began on a row";
     EXPECT_EQ(phone.findAll("ranking_list_4").size(), 46U);
     EXPECT_EQ(phone.findAll("ranking_list_4").back().boundsOnScreen().bottom(), 410);
 }
@@ -98,6 +104,7 @@ TEST_F(RankingView, ACardOffersARequestToStrangersOnly) {
     EXPECT_FALSE(phone.shows("window_shop_pop"));
 
     tapText("Bob");
+    phone.screenshot("ranking_card");
     EXPECT_THAT(phone.numbers("book"), ElementsAre("25"));
     tap("button_send");
     tap("batsu");
