@@ -31,10 +31,12 @@ Svg spikedClub(const Figure& f) {
 }
 
 Svg magnet(const Figure& f) {
-    const Shape horseshoe{"M-25 -23H-8V-13A8 7 0 0 0 8 -13V-23H25V2A25 24 0 0 1 -25 2Z"};
-    const Svg poles = patch(rectangle({-30, -30, 60, 17}), lighter(steel, 0.5));
-    return solid(horseshoe, Colour{0xe93a36}, poles) + lightning({0, -24}, 17 + 3 * f.swing(), 20 * f.swing()) +
-           f.face({0, 6}, 0.85, {.mouth = Mouth::Fangs});
+    // A deep gap and bright poles, so that it reads as a horseshoe magnet and not as a cup.
+    const Shape horseshoe{"M-25 -24H-9V-5A9 9 0 0 0 9 -5V-24H25V3A25 23 0 0 1 -25 3Z"};
+    const Svg poles = patch(rectangle({-30, -30, 60, 15}), lighter(steel, 0.35)) +
+                      fill(rectangle({-22, -22, 4, 5}), white, 0.8) + fill(rectangle({12, -22, 4, 5}), white, 0.8);
+    return solid(horseshoe, Colour{0xe93a36}, poles) + lightning({0, -17}, 15 + 3 * f.swing(), 20 * f.swing()) +
+           f.face({0, 13}, 0.72, {.mouth = Mouth::Fangs});
 }
 
 Svg knight(const Figure& f) {
