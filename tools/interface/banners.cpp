@@ -73,7 +73,7 @@ void drawEffectWords(Portfolio& portfolio) {
         std::string_view japanese;
         std::string_view simplified;
         std::string_view traditional;
-        /// It shrinks towards the middle of the canvas's lower edge.
+        /// It shrinks towards the middle of the canvas, just above its lower edge, which its outline must not cross.
         double scale = 1;
     };
     const Word words[] = {
@@ -85,7 +85,7 @@ void drawEffectWords(Portfolio& portfolio) {
     const Canvas canvas{120, 44, true};
     for (const Word& word : words) {
         const auto at = [&](double x, double y) {
-            return Point{60 + (x - 60) * word.scale, 44 + (y - 44) * word.scale};
+            return Point{60 + (x - 60) * word.scale, 41 + (y - 41) * word.scale};
         };
         const auto add = [&](const std::string& suffix, std::string_view text, Typeface typeface) {
             const Lettering style{.size = 33 * word.scale,

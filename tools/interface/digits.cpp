@@ -19,12 +19,13 @@ void drawFont(Portfolio& portfolio, const Font& font) {
     // Lettered large and scaled down, since small text snaps to whole pixels and would sit off centre.
     const Lettering style{
         .size = 400, .paint = linear({{0.3, font.top}, {0.8, font.bottom}}), .outline = 24, .lip = 14, .weight = 0.055};
-    const double across = (font.canvas.width - 2) / 298.0;
+    const double across = (font.canvas.width - 3) / 298.0;
     const double down = font.canvas.height / 400.0;
+    // The typeface sets its figures a little left of their middle, which put the outline of 0 and 4 off the canvas.
+    const Point centre{font.canvas.centre().x + 1, font.canvas.centre().y};
     for (const char character : "0123456789" + font.signs) {
         const Svg glyph = letter(std::string(1, character), {0, -style.lip / 2}, style);
-        portfolio.add("image/font/" + font.prefix + character, font.canvas,
-                      at(font.canvas.centre(), stretched(across, down, glyph)));
+        portfolio.add("image/font/" + font.prefix + character, font.canvas, at(centre, stretched(across, down, glyph)));
     }
 }
 

@@ -149,7 +149,7 @@ void drawCentredEffects(Portfolio& portfolio) {
             fill(twinkle({}, 28), white, 0.9));
     // Off centre, so that around the hub's presents icon they keep clear of the box and of the screen's edge.
     add("effect/fever_screenB", {96, 96}, at({-20, 18}, icon::fivePointedStar(yellow), 0.54));
-    add("effect/fever_screenC", {96, 96}, glow({0, -18}, 30, yellow, 0.7) + glint({0, -18}, 26, gold));
+    add("effect/fever_screenC", {96, 96}, glow({0, -16}, 30, yellow, 0.7) + glint({0, -16}, 26, gold));
     add("effect/fever_screenD", {96, 96}, at({1, -1}, icon::note(vertical(pink, rose)), 0.66));
     add("ui/effect_fever", {140, 140},
         glow({}, 70, orange) + outlined(star({}, 14, 68, 46, 2), radial({{0.6, white}, {1, gold}}), 2));

@@ -16,8 +16,8 @@ Svg tag(Box box, Colour colour, std::string_view word, double size) {
 
 /// The mark turns somersaults, and a letter is a letter whichever way up.
 Svg envelope() {
-    return outlined(rectangle(around({}, 48, 36), 6), vertical(white, cream)) +
-           stroke({"M-21 -15L0 3L21 -15"}, ink, 2.5) + at({0, 3}, outlined(icon::heartShape(), red, 8), 0.23);
+    return outlined(rectangle(around({}, 46, 34), 6), vertical(white, cream)) +
+           stroke({"M-20 -14L0 3L20 -14"}, ink, 2.5) + at({0, 3}, outlined(icon::heartShape(), red, 8), 0.23);
 }
 
 } // namespace
@@ -36,13 +36,13 @@ void drawMarks(Portfolio& portfolio) {
         {"icon_diamond", {44, 40}, icon::diamond(), 0.42},
         {"key", {44, 52}, icon::padlock(), 0.48},
         {"clock", {52, 52}, icon::stopwatch(), 0.5},
-        {"mark_friend", {40, 32}, icon::friends(), 0.35},
+        {"mark_friend", {40, 32}, icon::friends(), 0.33},
         {"mark_friend_send", {52, 52}, envelope(), 1},
-        {"mark_slv", {36, 32, true}, icon::crown(gold), 0.32},
-        {"slv_a", {22, 20}, icon::crown(silver), 0.19},
-        {"slv_b", {40, 32}, icon::crown(gold), 0.36},
+        {"mark_slv", {36, 32, true}, icon::crown(gold), 0.3},
+        {"slv_a", {22, 20}, icon::crown(silver), 0.18},
+        {"slv_b", {40, 32}, icon::crown(gold), 0.33},
         {"mission_clear_a", {64, 64}, icon::fivePointedStar(yellow), 0.62},
-        {"custom_mark_use", {76, 32}, tag(around({}, 70, 28), green, "SET", 21), 1},
+        {"custom_mark_use", {76, 32}, tag(around({}, 68, 26), green, "SET", 20), 1},
         {"custom_lv_max",
          {96, 68},
          tag(around({0, 9}, 88, 42), gold, "MAX", 28) + at({0, -19}, icon::crown(gold), 0.3),

@@ -20,8 +20,8 @@ Svg proficiencyPlate() {
 }
 
 Svg comboBurst() {
-    const Shape burst = star({}, 12, 58, 46, 3);
-    return at({61, 48},
+    const Shape burst = star({}, 12, 56, 45, 3);
+    return at({60, 48},
               stretched(1, 0.8, outlined(burst, shaded(red)) + fill(circle({}, 39), darker(red, 0.3), 0.35))) +
            caption("COMBO", {61, 25}, 17);
 }
