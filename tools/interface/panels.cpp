@@ -44,7 +44,7 @@ void drawPanels(Portfolio& portfolio) {
     add("diamond_frame", {180, 56}, well({14, 5, 163, 45}, 23) + at({25, 29}, icon::diamond(), 0.47));
     add("slv_base", {580, 120}, proficiencyPlate());
     add("combo_base", {120, 96}, comboBurst());
-    add("ranking_scrollbar", {12, 100}, outlined(rectangle({1.5, 1.5, 9, 97}, 5), orange, 2));
+    add("ranking_scrollbar", {12, 100}, outlined(rectangle({2, 2.5, 8, 95}, 4), orange, 2));
 }
 
 } // namespace pebpeb::art
