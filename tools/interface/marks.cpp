@@ -14,10 +14,10 @@ Svg tag(Box box, Colour colour, std::string_view word, double size) {
            caption(word, box.centre(), size);
 }
 
-/// The mark turns somersaults, and a letter is a letter whichever way up.
-Svg envelope() {
-    return outlined(rectangle(around({}, 46, 34), 6), vertical(white, cream)) +
-           stroke({"M-20 -14L0 3L20 -14"}, ink, 2.5) + at({0, 3}, outlined(icon::heartShape(), red, 8), 0.23);
+/// Drawn, not lettered, so that it needs no typeface and stays centred while the mark somersaults.
+Svg exclamation() {
+    return outlined(circle({}, 22), shaded(red)) + gloss({-8, -10}, 7, 0.5) + stroke({"M0 -11L0 3"}, white, 6.5) +
+           fill(circle({0, 11}, 3.6), white);
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void drawMarks(Portfolio& portfolio) {
         {"key", {44, 52}, icon::padlock(), 0.48},
         {"clock", {52, 52}, icon::stopwatch(), 0.5},
         {"mark_friend", {40, 32}, icon::friends(), 0.33},
-        {"mark_friend_send", {52, 52}, envelope(), 1},
+        {"mark_friend_send", {52, 52}, exclamation(), 1},
         {"mark_slv", {36, 32, true}, icon::crown(gold), 0.3},
         {"slv_a", {22, 20}, icon::crown(silver), 0.18},
         {"slv_b", {40, 32}, icon::crown(gold), 0.33},
