@@ -1,5 +1,6 @@
-// Whether the game grows as it is played: a hundred rounds, each from the hub to the result and back, with a frame in
-// every three seconds drawn in the real window. It needs an X display, such as bench/run gives it.
+// Whether the game grows as it is played, and how much it holds at most: a hundred rounds, each from the hub to the
+// result and back, with a frame in every three seconds drawn in the real window. It needs an X display, such as
+// bench/run gives it.
 
 #include "desktop/platform/desktop_system.h"
 #include "desktop/window.h"
@@ -7,6 +8,8 @@
 #include "support/round_player.h"
 #include "support/society.h"
 #include "support/way_home.h"
+
+#include <sys/resource.h>
 
 #include <utility>
 
@@ -73,6 +76,11 @@ void measure() {
 
     fmt::print("{:.1f} MB after 10 rounds, {:.1f} MB after 100\n", early, late);
     reportGoal("memory after 100 rounds / after 10", late / early, Bound::AtMost, 1.05);
+    // With the server and the test world besides the game, this is more than the game alone would hold.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    reportGoal("MB of memory at most over 100 rounds, with software GL", static_cast<double>(usage.ru_maxrss) / 1024,
+               Bound::AtMost, 250);
 }
 
 } // namespace

@@ -24,6 +24,8 @@ void unlock(Game& game, CustomKind kind, int slot, const SlotShop& shop) {
 
 void offerNextSlot(Game& game, CustomKind kind, const SlotShop& shop) {
     const int slot = std::max(halfOf(game.CUSTOMS.value(), kind).unlocked, 0);
+    // A lock can stay on the screen for a moment after the last slot has been bought.
+    if (slot >= std::ssize(slotPrices)) return;
     const PriceOffer offer{.price = slotPrices.at(slot),
                            .y = 170,
                            .onAccepted = [&game, kind, slot, shop] { unlock(game, kind, slot, shop); },

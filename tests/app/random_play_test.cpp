@@ -75,7 +75,6 @@ void expectSoundDatabase(World& world) {
              "SELECT * FROM coops WHERE ida >= idb OR send NOT IN (ida, idb)",
              "SELECT * FROM red WHERE after < 0",
              "SELECT * FROM red GROUP BY mid, qty, after, `case`, created HAVING count(*) > 1",
-             "SELECT * FROM red WHERE `case` = 8 GROUP BY date(created, 'unixepoch', 'localtime') HAVING count(*) > 1",
              "SELECT count(*) FROM red WHERE `case` = 1 HAVING count(*) > (SELECT count(*) FROM products)",
          }) {
         EXPECT_THAT(world.lines(wrongRows), testing::IsEmpty()) << wrongRows;
@@ -94,6 +93,39 @@ std::vector<int> attainments(World& world) {
     return found;
 }
 
+/// Follows the day's log-in bonus in the player's row, where each payment must fall on a later calendar day than the
+/// one before. A bonus held up by a suspension can be written on the next day, and one whose save failed reaches the
+/// row only with the next; so can their ledger rows, which may also be missing, since their answers are not awaited.
+/// But the ledger has no more of them than the row has seen payments.
+class BonusWatch {
+public:
+    explicit BonusWatch(World& world) : ledgerBefore_(ledgerRows(world)) { look(world); }
+
+    void look(World& world) {
+        const std::vector<std::string> row =
+            world.lines("SELECT date(login, 'unixepoch', 'localtime'), logincount FROM players WHERE id = 61");
+        if (row.empty() || row.front() == last_) return;
+
+        if (!last_.empty()) {
+            const auto dateOf = [](const std::string& line) { return line.substr(0, line.find('|')); };
+            EXPECT_GT(dateOf(row.front()), dateOf(last_)) << "a log-in bonus after " << last_;
+            ++payments_;
+        }
+        last_ = row.front();
+    }
+
+    void expectNoMoreLedgerRows(World& world) const {
+        EXPECT_LE(ledgerRows(world), ledgerBefore_ + payments_) << "log-in bonuses in the ledger";
+    }
+
+private:
+    static std::int64_t ledgerRows(World& world) { return world.number("SELECT count(*) FROM red WHERE `case` = 8"); }
+
+    std::int64_t ledgerBefore_;
+    std::int64_t payments_ = 0;
+    std::string last_;
+};
+
 class RandomPlay : public testing::TestWithParam<int> {
 protected:
     void actAndCheck(int number) {
@@ -102,16 +134,20 @@ protected:
         const std::vector<int> now = attainments(phone->world());
         EXPECT_THAT(now, testing::Pointwise(testing::Ge(), attained));
         attained = now;
+        bonuses.look(phone->world());
         if (number % actsBetweenHomecomings > 0) return;
 
         player.calmDown();
         goHome(*phone);
+        bonuses.look(phone->world());
         expectSoundDatabase(phone->world());
+        bonuses.expectNoMoreLedgerRows(phone->world());
     }
 
     std::unique_ptr<Phone> phone = phoneFor(GetParam());
     RandomPlayer player{*phone, static_cast<std::uint64_t>(GetParam())};
     std::vector<int> attained = attainments(phone->world());
+    BonusWatch bonuses{phone->world()};
 };
 
 TEST_P(RandomPlay, BreaksNothingAndAlwaysFindsTheHubAgain) {

@@ -224,12 +224,20 @@ void RandomPlayer::meetOthers() {
         "SELECT coalesce(max(id), 0) FROM masters WHERE id <= {} AND id <> {}", random_.between(1, 60), me));
     if (me == 0 || other == 0) return;
 
-    world.sql(fmt::format("DELETE FROM presents WHERE mid = {} AND eid = {} AND qty = 0", me, other));
-    if (world.lines(fmt::format("SELECT id FROM presents WHERE mid = {} AND eid = {}", me, other)).empty()) {
+    // As the other's game does it: rows are changed, never deleted, so that the ids this game holds stay good.
+    const std::string gift = fmt::format("WHERE mid = {} AND eid = {}", me, other);
+    if (world.lines("SELECT id FROM presents " + gift).empty()) {
         addPresent(world, other, me, random_.between(1, 5), world.now());
+    } else {
+        world.sql(fmt::format("UPDATE presents SET qty = qty + 1, modified = {} {}", world.now(), gift));
     }
-    world.sql(fmt::format("DELETE FROM coops WHERE ida = {} AND idb = {}", std::min(me, other), std::max(me, other)));
-    addLink(world, other, me, pick(std::array{LinkCase::Pending, LinkCase::Friends, LinkCase::Ended}));
+    const LinkCase state = pick(std::array{LinkCase::Pending, LinkCase::Friends, LinkCase::Ended});
+    const std::string pair = fmt::format("WHERE ida = {} AND idb = {}", std::min(me, other), std::max(me, other));
+    if (world.lines("SELECT id FROM coops " + pair).empty()) {
+        addLink(world, other, me, state);
+    } else {
+        world.sql(fmt::format("UPDATE coops SET `case` = {}, send = {} {}", static_cast<int>(state), other, pair));
+    }
 }
 
 Fate RandomPlayer::decideFate() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -15,9 +16,10 @@ public:
     explicit CannedServer(std::string answer) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t length = sizeof address;
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        listen(listener_, 1);
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0 || listen(listener_, 1) != 0) {
+            throw std::runtime_error("no socket on the loopback");
+        }
         url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
         if (!answer.empty()) thread_ = std::jthread{[this, answer] { serve(answer); }};
     }

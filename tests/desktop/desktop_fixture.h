@@ -12,9 +12,10 @@ namespace pebpeb::desktop {
 
 /// An engine on the real pictures and font, and an empty folder.
 class DesktopFixture : public testing::Test {
-protected:
+public:
     ~DesktopFixture() override { EXPECT_THAT(missing, testing::IsEmpty()); }
 
+protected:
     /// Asks until the answer is yes, and gives up only when something is plainly stuck.
     static bool eventually(const std::function<bool()>& done) {
         for (int tries = 0; tries < 10'000; ++tries) {

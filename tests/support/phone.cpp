@@ -182,7 +182,8 @@ bool Phone::showsOwnBanner() const {
 }
 
 Node Phone::findWebText(std::string_view part) const {
-    return firstTextWith(showsWebView() ? run_->web.viewLayer() : run_->web.popupLayer(), part);
+    // Of pages opened over each other, only the last is in view.
+    return firstTextWith(showsWebView() ? run_->web.viewLayer().children().back() : run_->web.popupLayer(), part);
 }
 
 std::vector<std::string> Phone::numbers(std::string_view font) const {

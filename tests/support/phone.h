@@ -67,7 +67,7 @@ public:
     bool showsText(std::string_view part) const { return findText(part).alive(); }
     bool showsWebView() const;
     bool showsOwnBanner() const;
-    /// Like `findText`, in what the web view or else the banner has in view.
+    /// Like `findText`, in the web view on top or else the banner.
     Node findWebText(std::string_view part) const;
     /// The numbers that stand in digit pictures of a font, such as "book".
     std::vector<std::string> numbers(std::string_view font) const;

@@ -239,6 +239,17 @@ TEST(UpgradeShop, DoesNotSellALevelTwiceWhileAResumeHoldsUpTheRedraw) {
     EXPECT_THAT(phone.ledger(), ElementsAre("-10|490|5"));
 }
 
+TEST(UpgradeShop, OffersNoFourthSlotFromALockThatAResumeLeftOnTheScreen) {
+    Shopper phone{account().diamonds(1000).owning({.equiplv = 2})};
+    phone.tapSlot(3);
+    phone.network.spoil("getTime", Fate::slow(5 * framesPerSecond));
+    phone.send(SystemEvent::Resume);
+    phone.tap("ok");
+    phone.tapSlot(3);
+    EXPECT_FALSE(phone.shows("ok"));
+    EXPECT_THAT(phone.ledger(), ElementsAre("-1000|0|4"));
+}
+
 TEST(UpgradeShop, LeadsToTheTitleWhenTheSlotsCannotBeSavedOrNoAccountIsKnown) {
     Shopper phone{account()};
     phone.network.spoil("table@customs");
