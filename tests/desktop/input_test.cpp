@@ -49,10 +49,14 @@ protected:
         std::strcpy(event.text.text, text);
         send(event);
     }
-    void compose(const char* text) {
-        SDL_Event event{.edit = {.type = SDL_TEXTEDITING}};
+    void compose(const char* text, int caret = 0) {
+        SDL_Event event{.edit = {.type = SDL_TEXTEDITING, .start = caret}};
         std::strcpy(event.edit.text, text);
         send(event);
+    }
+    /// A composition too long for an editing event comes in a text that SDL has allocated.
+    void composeLong(const char* text, int caret) {
+        send({.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(text), .start = caret}});
     }
 
     void ask(const std::string& title, std::vector<std::string> buttons,
@@ -157,6 +161,24 @@ TEST_F(InputTest, AFieldMakesRoomForACompositionWhoseCaretStaysAtItsStart) {
     const Rect caret = dialogs.activeField()->caretOnScreen();
     EXPECT_LT(caret.right() + metrics.font().widthOf(U"zhang san feng", 16), 270);
     EXPECT_EQ(caret.bottom(), 192) << "the candidates open below the field";
+}
+
+TEST_F(InputTest, ALongCompositionCountsItsCaretInCharactersAndIsTakenWholeInPieces) {
+    // What an input method sends when a long composition, its cursor moved back two characters, is committed:
+    // the composition, the commit split to fit the text events, and then an empty composition.
+    openField({});
+    const Rect start = dialogs.activeField()->caretOnScreen();
+    composeLong("わたしのかさ", 4);
+    EXPECT_NEAR(dialogs.activeField()->caretOnScreen().left - start.left, metrics.font().widthOf(U"わたしの", 16), 1);
+
+    composeLong("わたしのなまえはみかんです", 11);
+    type("わたしのなまえはみか");
+    type("んです");
+    compose("");
+    EXPECT_FALSE(dialogs.activeField()->composing());
+    EXPECT_EQ(dialogs.activeField()->text(), "わたしのなまえはみかんです");
+    EXPECT_THAT(edits, ElementsAre(Pair(Editing::Began, ""), Pair(Editing::Changed, "わたしのなまえはみか"),
+                                   Pair(Editing::Changed, "わたしのなまえはみかんです")));
 }
 
 TEST_F(InputTest, ANumberFieldTakesOnlyDigitsKeepsItsCaretInViewAndEndsWithItsNode) {
