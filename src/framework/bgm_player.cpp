@@ -65,8 +65,6 @@ bool BGMPlayer::isPlay() const {
 }
 
 void BGMPlayer::toggle() {
-    // A fade that ran on would undo the switch with its next step.
-    fadeFinish();
     volume_ = volume_ == 0 ? defVolume : 0;
     setVolume(bgm_, volume_);
     saveVolume(platform_, volumeKey, volume_);

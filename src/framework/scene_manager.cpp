@@ -31,7 +31,10 @@ void SceneManager::play() {
     const bool covered = fade.cased() == Fade::State::Complete;
     if (nextView_ && covered) {
         leaveView();
-        enter(*std::exchange(nextView_, std::nullopt), std::exchange(post_, {}));
+        enter(*nextView_, Post{post_});
+        // A request that the new view makes while it is entered goes with the one that it answers.
+        post_ = {};
+        nextView_.reset();
         fade.setFade(1, 0, rampSteps);
     } else if (nextView_) {
         fade.setFade(0, 1, rampSteps);

@@ -5,12 +5,10 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace pebpeb {
 
 double loadVolume(const Platform& platform, const std::string& key, double otherwise) {
-    return std::clamp(toNumber(dataLoadSys(platform, key).value_or("")).value_or(otherwise), 0.0, 1.0);
+    return toNumber(dataLoadSys(platform, key).value_or("")).value_or(otherwise);
 }
 
 void saveVolume(const Platform& platform, const std::string& key, double volume) {

@@ -6,7 +6,7 @@
 
 namespace pebpeb {
 
-/// The volume, from 0 to 1, that a key file holds, or `otherwise` when it holds no number.
+/// The volume that a key file holds, or `otherwise` when it holds no number.
 double loadVolume(const Platform& platform, const std::string& key, double otherwise);
 void saveVolume(const Platform& platform, const std::string& key, double volume);
 

@@ -61,6 +61,8 @@ void recordPurchase(Game& game, const Transaction& transaction, OnBought onBough
         return;
     }
     const Callback handOver = [credit, onBought = std::move(onBought)] { onBought(credit); };
+    // Only the back end's own word says that the record is stored. After any other text the purchase stays held, and
+    // is offered again, rather than credited without its record.
     saveDB(game, save, orNetworkError(game, Accept::InsertOrUpdate, handOver));
 }
 

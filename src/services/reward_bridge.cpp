@@ -136,6 +136,8 @@ bool brelRewardsPageFunc(Game& game, UrlWatcher watcher) {
 
 void webViewFuncReward(Game& game, std::string url, UrlWatcher watcher) {
     if (game.rewardGroup) return;
+    // Not in the caller's view: a change of views behind the page would take its sheet and its timer with it, and
+    // the page would then never open, or never close, and no other could open while it stood.
     game.rewardGroup = game.engine.root().addGroup();
     game.rewardGroup.own<RewardPage>(game, game.rewardGroup, std::move(url), std::move(watcher));
 }

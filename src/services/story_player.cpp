@@ -10,9 +10,8 @@
 namespace pebpeb {
 namespace {
 
+/// The area that a scene is laid out on, from the screen's top-left corner.
 constexpr Rect stageArea{0, 0, 480, 320};
-/// The stage is wider than the screen, so it is shown whole and smaller, like a film.
-constexpr double stageScale = screen.width / stageArea.width;
 
 constexpr Millis fadeTime = 500ms;
 constexpr Millis halfJump = 100ms;
@@ -31,13 +30,11 @@ class StoryScene {
 public:
     StoryScene(Game& game, Node group, std::vector<StoryEntry> script)
         : game_(game), group_(group), script_(std::move(script)) {
-        const Node cover = addCover(group_, 200).onTouch({});
-        const Node stage = group_.addGroup().scaled(stageScale);
-        stage.at(0, (screen.height - stageArea.height * stageScale) / 2);
-        pictureLayer_ = stage.addGroup().clipTo(stageArea);
-        pointerLayer_ = stage.addGroup();
-        window_ = stage.addRect(Rect::around(windowCentre, {480, 90}), windowColor).setVisible(false);
-        message_ = drawText(stage, "", {15, {50, 25, 0}, {400, 80}}).at(windowCentre);
+        const Node cover = group_.addRect(stageArea, {0, 0, 0, 200});
+        pictureLayer_ = group_.addGroup();
+        pointerLayer_ = group_.addGroup();
+        window_ = group_.addRect(Rect::around(windowCentre, {480, 90}), windowColor).setVisible(false);
+        message_ = drawText(group_, "", {15, {50, 25, 0}, {400, 80}}).at(windowCentre);
 
         group_.swallowInput().onTouch([this](const Touch& touch) {
             if (touch.phase == Phase::Ended) goOn();

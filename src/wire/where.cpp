@@ -22,7 +22,7 @@ WhereText where(std::string_view column, std::int64_t value) {
 }
 
 WhereText where(std::string_view column, std::string_view value) {
-    if (!value.empty() && isHanAlphaNum(value)) return {fmt::format("`{}`={}", column, value)};
+    if (isHanAlphaNum(value)) return {fmt::format("`{}`={}", column, value)};
 
     std::string quoted;
     for (const char c : value) quoted.append(c == '\'' ? 2 : 1, c);
@@ -30,7 +30,7 @@ WhereText where(std::string_view column, std::string_view value) {
 }
 
 WhereText whereAny(std::string_view column, const std::vector<std::int64_t>& values) {
-    if (values.empty()) return {std::string(noRow)};
+    if (values.empty()) return {};
     return {fmt::format("`{}`={}", column, fmt::join(values, fmt::format(" OR `{}`=", column)))};
 }
 

@@ -15,11 +15,11 @@ struct WhereText {
     bool operator==(const WhereText&) const = default;
 };
 
-/// The rows whose column equals the value.
+/// The rows whose column equals the value. An empty text counts among the digits.
 WhereText where(std::string_view column, std::int64_t value);
 WhereText where(std::string_view column, std::string_view value);
 
-/// The rows whose column equals one of the values; no row when there are none.
+/// The rows whose column equals one of the values; the empty filter when there are none.
 WhereText whereAny(std::string_view column, const std::vector<std::int64_t>& values);
 
 /// A filter written by hand: columns, `=`, `!=`, `>`, LIKE, AND, OR and parentheses. Never for a player's text.

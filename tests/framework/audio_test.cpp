@@ -51,6 +51,8 @@ TEST(Volumes, TheSwitchesHoldThroughAFadeAndARestart) {
     phone.game().sound.toggle();
     phone.game().sound.toggle();
     phone.step(5);
+    EXPECT_TRUE(phone.game().bgm.isFade()) << "the switch leaves the fade to run its course";
+    phone.step(100);
     EXPECT_THAT(phone.audio.music(), ElementsAre(at(music::title, 0)));
     EXPECT_EQ(phone.documents.files["bgmVol"], "0");
     EXPECT_TRUE(phone.documents.notBackedUp.contains("bgmVol"));

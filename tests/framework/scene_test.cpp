@@ -12,15 +12,20 @@ using testing::Pointwise;
 
 class Diarist : public View {
 public:
-    Diarist(Game& owner, Node group, std::string& diary) : View(owner, group), diary_(diary) {}
+    Diarist(Game& owner, Node group, std::string& diary, std::function<void()> onInit = {})
+        : View(owner, group), diary_(diary), onInit_(std::move(onInit)) {}
 
-    void init(const Post& post) override { diary_ += "(" + std::to_string(post.rank.value_or(0)); }
+    void init(const Post& post) override {
+        diary_ += "(" + std::to_string(post.rank.value_or(0));
+        if (onInit_) onInit_();
+    }
     void play() override { diary_ += "."; }
     void touch(const Touch&) override { diary_ += "t"; }
     void final() override { diary_ += ")"; }
 
 private:
     std::string& diary_;
+    std::function<void()> onInit_;
 };
 
 TEST(SceneManager, ChangesViewsInFifteenFramesAndTakesNoRequestMeanwhile) {
@@ -54,6 +59,25 @@ TEST(SceneManager, ChangesViewsInFifteenFramesAndTakesNoRequestMeanwhile) {
     gm.setView(ViewId::mode_ranking);
     for (int frame = 0; frame < 8; ++frame) gm.play();
     EXPECT_EQ(diary, "........)(0") << "a view may ask for itself, and a post is handed on once";
+}
+
+TEST(SceneManager, DropsWhatAViewAsksForWhileItIsEntered) {
+    Phone phone;
+    std::string diary;
+    const Node root = phone.engine().root().addGroup();
+    SceneManager gm{root, [&](ViewId id, Node group) {
+                        return group.own<Diarist>(phone.game(), group, diary, [&gm, id] {
+                            if (id == ViewId::mode_game) gm.setView(ViewId::mode_title, Post{.rank = 3});
+                        });
+                    }};
+    gm.setView(ViewId::mode_game, Post{.rank = 2});
+    for (int frame = 0; frame < 30; ++frame) gm.play();
+    EXPECT_EQ(gm.nowView(), ViewId::mode_game);
+
+    diary.clear();
+    gm.setView(ViewId::mode_ranking);
+    for (int frame = 0; frame < 8; ++frame) gm.play();
+    EXPECT_EQ(diary, "........)(0");
 }
 
 TEST(NowLoading, BlocksInputAndAsksAfterEveryTenSecondsOfWaiting) {

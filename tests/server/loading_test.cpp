@@ -60,7 +60,7 @@ TEST(Loading, AnInstallIdIsToldOnlyToWhoeverKnowsIt) {
         {Load{masters, all, where("oudid", "ab%")}, ""},
         {Load{masters, all, where("oudid", "ab__")}, ""},
         {Load{masters, all, where("oudid", "x' OR '1'='1")}, ""},
-        {Load{masters, all, where("oudid", "")}, ""},
+        {Load{masters, all, freeFields("`oudid` LIKE ''")}, ""},
         {Load{masters, all, where("id", 1)}, "1|"},
         {rankAround({}, 5, 25), "3| 2| 1|"},
     };

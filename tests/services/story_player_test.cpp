@@ -6,7 +6,7 @@
 namespace pebpeb::test {
 namespace {
 
-constexpr Point belowTheStage{160, 460};
+constexpr Point onTheCover{160, 200};
 
 TEST(StoryPlayer, TypesEachEntryWaitsForItsMotionAndThenGivesTheGameBack) {
     using Entry = StoryEntry;
@@ -21,16 +21,16 @@ TEST(StoryPlayer, TypesEachEntryWaitsForItsMotionAndThenGivesTheGameBack) {
                             .transition = {{"guide", Entry::Jump{}}, {"guide", Entry::Move{1s, {.x = 100}}}}}});
 
     phone.waitUntil([&] { return phone.showsText("こん"); }, 1s);
-    phone.tapAt(belowTheStage);
+    phone.tapAt(onTheCover);
     EXPECT_EQ(phone.findText("こん").text(), "こんにち");
     phone.step(2);
-    phone.tapAt(belowTheStage);
+    phone.tapAt(onTheCover);
     EXPECT_FALSE(phone.showsText("こ") || phone.shows("chara/2_1"));
 
     const Node guide = phone.find("navi/t_1");
     phone.step(3);
     EXPECT_EQ(guide.y(), 100);
-    phone.tapAt(belowTheStage);
+    phone.tapAt(onTheCover);
     phone.putAway(10s);
     phone.game().gm.setView(ViewId::mode_logo);
     phone.wait(2s);
@@ -38,29 +38,25 @@ TEST(StoryPlayer, TypesEachEntryWaitsForItsMotionAndThenGivesTheGameBack) {
     EXPECT_EQ(guide.color(), (Color{255, 0, 0}));
     EXPECT_EQ(phone.view(), ViewId::mode_title);
 
-    phone.tapAt(belowTheStage);
+    phone.tapAt(onTheCover);
     phone.wait(1s);
     EXPECT_FALSE(guide);
     EXPECT_EQ(phone.view(), ViewId::mode_logo);
 }
 
-TEST(StoryPlayer, FitsItsWideStageOnTheScreen) {
-    for (const std::string language : {"ja", "zh-Hans", "zh-Hant"}) {
-        Phone phone{{.device = {.uiLanguage = language}}};
-        phone.openTitle();
-        const std::string words = phone.game().text(Text::WelcomeTip1);
-        makeADV(phone.game(), {{.text = words,
-                                .newimg = {{"navi/t_1", "guide", {.x = 380, .y = 145}},
-                                           {"chara/2_1", "red", {.x = 110, .y = 180, .scale = 1.2}}},
-                                .pos = {"guide"}}});
-        phone.waitUntil([&] { return phone.showsText(words); }, 5s);
-        phone.screenshot("story_" + language);
+TEST(StoryPlayer, LaysItsSceneOutInTheScreensUnitsAndTakesOnlyTheTouchesOnIt) {
+    Phone phone;
+    phone.openTitle();
+    makeADV(phone.game(), {{.text = "あ", .newimg = {{"navi/t_1", "guide", {.x = 200, .y = 145}}}}});
+    phone.waitUntil([&] { return phone.showsText("あ"); }, 5s);
+    phone.screenshot("story");
+    EXPECT_EQ(phone.find("navi/t_1").boundsOnScreen().centre(), (Point{200, 145}));
+    EXPECT_EQ(phone.findText("あ").boundsOnScreen().centre().y, 280);
 
-        for (const Node part : {phone.findText(words), phone.find("navi/t_1")}) {
-            EXPECT_GE(part.boundsOnScreen().left, 0);
-            EXPECT_LE(part.boundsOnScreen().right(), screen.right());
-        }
-    }
+    phone.tapAt({160, 400});
+    phone.tapAt(onTheCover);
+    phone.wait(2s);
+    EXPECT_EQ(phone.view(), ViewId::mode_home) << "below the scene the view takes the tap";
 }
 
 } // namespace

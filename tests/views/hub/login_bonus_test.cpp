@@ -89,6 +89,17 @@ TEST(LoginBonus, ItsResendDoesNotUndoARewardThatIsPaidMeanwhile) {
     EXPECT_THAT(phone.ledger(), ElementsAre("10|10|8", "10|20|3"));
 }
 
+TEST(LoginBonus, ItsLedgerRowIsNotStoredTwiceWhenItsAnswerIsLostBehindAnother) {
+    Phone phone{account().openMissions({{2, {100, 0}}, {3, {}}, {4, {}}}, 5).lastLogin(0, 0)};
+    phone.settle();
+    phone.network.fate = [first = true](const Sent& sent) mutable {
+        const bool lost = sent.payload.find("table@red") != std::string::npos && std::exchange(first, false);
+        return lost ? Fate{.answer = HttpResponse{}, .frames = 30} : Fate{};
+    };
+    phone.enter(ViewId::mode_home, {.play = 1});
+    EXPECT_THAT(phone.ledger(), ElementsAre("10|10|8", "10|20|3"));
+}
+
 TEST(LoginBonus, WaitsForTheFirstClearedMission) {
     Phone phone{account().lastLogin(0, 0)};
     phone.openHub();
