@@ -85,6 +85,7 @@ void AdvertBanner::withdraw() {
 
 void AdvertBanner::start(const BackendAnswer& answer) {
     const std::optional<wire::Row> setting = answer.noData() ? wire::Row{} : answer.row();
+    // A menu that has opened since the question was asked wants no banner over its buttons.
     if (!setting || game_.adsNoMake.pending()) return;
 
     aplvn_.cancel();

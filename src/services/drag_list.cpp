@@ -11,8 +11,6 @@ namespace {
 constexpr Color unseen{0, 0, 0, 1};
 constexpr Millis glideStep = 10ms;
 constexpr double slowestGlide = 0.1;
-/// A finger that has stood still so long is putting the list down, not throwing it.
-constexpr int framesToSettle = 4;
 
 } // namespace
 
@@ -78,11 +76,8 @@ void DragList::drag(const Touch& touch) {
 void DragList::measureSpeed() {
     const double step = y() - grip_->measuredY;
     grip_->measuredY = y();
-    if (step == 0) {
-        if (++grip_->framesAtRest >= framesToSettle) speed_ = 0;
-        return;
-    }
-    grip_->framesAtRest = 0;
+    // A frame without a move is no move: the speed stays that of the last one.
+    if (step == 0) return;
     if (options_.glide && options_.glide->anticipates) {
         speed_ = step + (step - speed_) / 2;
     } else {

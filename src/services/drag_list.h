@@ -61,7 +61,6 @@ private:
     struct Grip {
         double startY = 0;
         double measuredY = 0;
-        int framesAtRest = 0;
     };
 
     const Node list_;

@@ -97,13 +97,16 @@ void HeartBar::TimeFnction() {
 
 void HeartBar::refill() {
     refillBegan_ = game_.TimeMaster;
-    requestRefill(game_, clock_, [this] { finishRefill(); });
+    requestRefill(game_, clock_, [this](bool added) { finishRefill(added); });
 }
 
-void HeartBar::finishRefill() {
+void HeartBar::finishRefill(bool added) {
     refillBegan_.reset();
-    draw();
-    drawCountDown();
+    // Without new hearts the bar keeps its drawing, and the next tick counts down from the row's time.
+    if (added) {
+        draw();
+        drawCountDown();
+    }
     options_.onRecovered();
 }
 

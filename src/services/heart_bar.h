@@ -39,7 +39,7 @@ private:
 
     void TimeFnction();
     void refill();
-    void finishRefill();
+    void finishRefill(bool added);
     void drawCountDown();
 
     Game& game_;

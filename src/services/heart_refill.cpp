@@ -13,7 +13,7 @@ constexpr UnixTime suspiciousLead = 60;
 
 class Refill {
 public:
-    Refill(Game& game, Node owner, Callback onRecovered)
+    Refill(Game& game, Node owner, std::function<void(bool added)> onRecovered)
         : game_(game), owner_(owner), onRecovered_(std::move(onRecovered)), atStart_(game.PLAYERS.value()) {}
 
     void start() {
@@ -44,22 +44,22 @@ private:
             player.stock = stored->stock;
             player.timebase = stored->timebase;
         }
-        if (!refillDue(player, now)) return onRecovered_();
+        if (!refillDue(player, now)) return onRecovered_(false);
 
         refillHearts(player, now);
         savePlayer(game_, {PlayerColumn::play, PlayerColumn::timebase},
-                   owner_.whileAlive(orNetworkError(game_, Accept::AnyAnswer, onRecovered_)));
+                   owner_.whileAlive(orNetworkError(game_, Accept::AnyAnswer, [this] { onRecovered_(true); })));
     }
 
     Game& game_;
     Node owner_;
-    Callback onRecovered_;
+    std::function<void(bool added)> onRecovered_;
     Player atStart_;
 };
 
 } // namespace
 
-void requestRefill(Game& game, Node owner, Callback onRecovered) {
+void requestRefill(Game& game, Node owner, std::function<void(bool added)> onRecovered) {
     owner.own<Refill>(game, owner, std::move(onRecovered))->start();
 }
 

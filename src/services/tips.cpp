@@ -62,7 +62,7 @@ void Tips::turnPage() {
 }
 
 void Tips::close() {
-    del(layer_);
+    allDelete(storyGroup_);
     if (const Callback onClosed = std::exchange(onClosed_, {})) onClosed();
 }
 

@@ -28,7 +28,7 @@ bool tipWasShown(const Game& game, int number);
 /// The guide's tips of one view. Each is shown once per installation, and one at a time.
 class Tips {
 public:
-    /// `storyGroup` must end no later than this object.
+    /// `storyGroup` must end no later than this object. A tip that closes empties it.
     Tips(Game& game, Node storyGroup) : game_(game), storyGroup_(storyGroup) {}
 
     /// Shows the tip unless it has been shown or another is open, and tells whether it does. `onClosed` runs once

@@ -13,19 +13,24 @@ TEST(Tips, ShowTheirPagesOneTipAtATimeAndOncePerInstallation) {
     phone.openTitle();
     Tips tips{phone.game(), phone.game().gm.back_ui};
     int closed = 0;
+    int touchesBeneath = 0;
+    phone.game().gm.camera.addRect(screen, {0, 0, 0, 1}).onTouch([&](const Touch&) { return ++touchesBeneath > 0; });
 
     ASSERT_TRUE(tips.makeStory(welcome, [&] { ++closed; }));
     EXPECT_FALSE(tips.makeStory(fever));
     phone.tapAt({160, 400});
     phone.wait(600ms);
+    EXPECT_EQ(touchesBeneath, 0) << "the cover takes input from the frame in which it opens";
     EXPECT_EQ(phone.view(), ViewId::mode_title);
     phone.tap("ok");
     EXPECT_FALSE(phone.showsText(phone.game().text(Text::WelcomeTip1)));
     EXPECT_TRUE(phone.showsText(phone.game().text(Text::WelcomeTip2)));
     phone.tap("ok");
+    const Node besideTheTip = phone.game().gm.back_ui.addGroup();
     phone.tap("ok");
     phone.wait(1s);
     EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(besideTheTip.alive()) << "a tip that closes empties its group";
 
     EXPECT_FALSE(tips.makeStory(welcome));
     ASSERT_TRUE(tips.makeStory(fever)) << "a tip that had to give way is still to come";

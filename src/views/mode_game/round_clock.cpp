@@ -31,7 +31,7 @@ void RoundClock::endRound() {
     roundEndFlag_ = true;
     // A burst may have slipped in since the clock was seen at 0.
     spent_ = rules_.roundTimerMax;
-    roundTimeFnc_.cancel();
+    roundTimeFnc_.pause();
 }
 
 void RoundClock::stop() {

@@ -26,7 +26,8 @@ public:
     /// Stops the physics and both timers; transitions go on.
     void hold(Hold reason);
     void release(Hold reason);
-    /// The time is up for good. The fast tick runs on.
+    /// The time is up for good: the seconds stay at 0, even when a release lets their tick run again. The fast tick
+    /// runs on.
     void endRound();
     void stop();
 

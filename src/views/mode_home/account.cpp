@@ -22,6 +22,7 @@ bool adoptAccount(Game& game, const BackendAnswer& answer) {
 void refreshProfile(Game& game) {
     Player& player = game.PLAYERS.value();
     const Device& device = game.platform.device;
+    // Until this save has made the row every entry tries again, since saves that accept only "UPDATE" fail without it.
     const bool neverSaved = player.modified == 0;
 
     std::vector<PlayerColumn> changed;

@@ -46,6 +46,7 @@ private:
 
         game_.APPMASTERS = AppMaster::from(*row, game_.setting.deviceCase);
         if (!isNewer(game_.APPMASTERS->ver, game_.setting.AppVersion)) return findAccount();
+        // Over a round, the notice would take the player's touches while the clock runs.
         if (hub_) showNotice(game_, Text::Confirmation, Text::UpdateAvailable, next(&StartUp::openStorePage));
     }
 

@@ -75,6 +75,21 @@ TEST(HeartBar, RefillsOnceByTheServersRowHoweverSlowThatIs) {
     EXPECT_THAT(phone.network.payloads("getTime"), SizeIs(3)) << "the start, the resume and one refill";
 }
 
+TEST(HeartBar, ARowThatOwesNoHeartIsTakenWithoutASave) {
+    Phone phone{waiting(2, 100)};
+    phone.openHub();
+    phone.world().sql("UPDATE players SET play = 3");
+    phone.game().PLAYERS->timebase -= 1000;
+    phone.network.log.clear();
+    phone.wait(3s);
+    EXPECT_THAT(phone.network.payloads("table@players"), SizeIs(1));
+    EXPECT_THAT(phone.network.payloads("findCase@save"), IsEmpty());
+    EXPECT_FALSE(phone.game().loading.shown());
+    EXPECT_EQ(phone.game().PLAYERS->play, 3);
+    EXPECT_EQ(heartsShown(phone), 2) << "the bar keeps its drawing until the next redraw";
+    EXPECT_TRUE(phone.showsText("13:1"));
+}
+
 TEST(HeartBar, ARowThatComesLateDoesNotTakeBackATrade) {
     Phone phone{waiting(1, 2000).diamonds(150)};
     phone.openTitle();

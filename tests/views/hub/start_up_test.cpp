@@ -102,14 +102,23 @@ TEST(StartUp, ALateAnswerDoesNotUndoWhatThePlayerHasDoneSince) {
     EXPECT_EQ(phone.game().PLAYERS->diamond, 20);
 }
 
-TEST(StartUp, AVersionCheckThatFailsLateDoesNotDisturbTheNextView) {
-    Phone phone{account()};
-    phone.openHub();
-    phone.network.spoil("table@appMasters", {.answer = HttpResponse{}, .frames = 30});
-    phone.game().gm.setView(ViewId::mode_home);
-    phone.wait(1s);
-    phone.enter(ViewId::mode_game, {.rank = 1});
-    EXPECT_FALSE(phone.alert());
+TEST(StartUp, AVersionCheckThatAnswersLateDoesNotDisturbTheNextView) {
+    const std::pair<const char*, Fate> lateAnswers[] = {
+        {"", {.answer = HttpResponse{}, .frames = 30}},
+        {"UPDATE appMasters SET veriOS = '2', urliOS = 'https://store.test/'", Fate::slow(45)},
+    };
+    for (const auto& [change, fate] : lateAnswers) {
+        SCOPED_TRACE(change);
+        Phone phone{account()};
+        phone.openHub();
+        if (*change != 0) phone.world().sql(change);
+        phone.network.spoil("table@appMasters", fate);
+        phone.game().gm.setView(ViewId::mode_home);
+        phone.wait(1s);
+        phone.enter(ViewId::mode_game, {.rank = 1});
+        EXPECT_FALSE(phone.alert());
+        EXPECT_THAT(phone.system.openedUrls, IsEmpty());
+    }
 }
 
 TEST(StartUp, ANewerVersionStopsItOnlyWhenThereIsAStorePage) {
@@ -127,7 +136,7 @@ TEST(StartUp, ANewerVersionStopsItOnlyWhenThereIsAStorePage) {
     for (const auto& [change, alert, goesOn] : cases) {
         SCOPED_TRACE(change);
         Phone phone{account()};
-        phone.world().sql(change);
+        if (*change != 0) phone.world().sql(change);
         phone.openHub();
         ASSERT_EQ(phone.alert().has_value(), alert);
         if (alert) phone.answerAlert();

@@ -161,18 +161,21 @@ TEST(ScorePost, CanBeTriedAgainAfterAFailure) {
     }
 }
 
-TEST(ScorePost, ALowerScoreDoesNotReplaceOneWhoseAnswerWasLost) {
-    ResultPhone phone{veteran()};
-    phone.endRound(3, 700);
-    phone.network.spoil("table@masters", Fate::answerLost());
-    phone.choose("ok");
-    phone.answerAlert();
+TEST(ScorePost, ALaterLowerScoreKeepsOneWhosePostFailedOrWhoseAnswerWasLost) {
+    for (const Fate& fate : {Fate::answerLost(), Fate::dropped()}) {
+        ResultPhone phone{veteran()};
+        phone.endRound(3, 700);
+        phone.network.spoil("table@masters", fate);
+        phone.choose("ok");
+        phone.answerAlert();
 
-    phone.network.heal();
-    phone.enter(ViewId::mode_game);
-    phone.endRound(3, 300);
-    phone.choose("ok");
-    EXPECT_THAT(phone.storedAccount().at(3), testing::FieldsAre(700, 700, testing::_));
+        phone.network.heal();
+        phone.enter(ViewId::mode_game);
+        phone.endRound(3, 300);
+        phone.choose("ok");
+        EXPECT_EQ(phone.alert().value().message, posted);
+        EXPECT_THAT(phone.storedAccount().at(3), testing::FieldsAre(700, 700, testing::_));
+    }
 }
 
 TEST(TopEight, RanksTheLastDaysScoresAndMarksThePlayer) {

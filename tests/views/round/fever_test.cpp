@@ -80,6 +80,21 @@ TEST(BonusChain, WithNothingOfValueTheCurtainFallsAtOnceAndNoPressCounts) {
     EXPECT_EQ(scene.score(), 0);
 }
 
+TEST(BonusChain, ABurstInTheFrameInWhichTheTimeRanOutPutsNoSecondsBack) {
+    Scene scene;
+    const Node big = scene.growBig(1);
+    scene.phone.waitUntil([&] { return scene.seconds() == 0; }, 60s);
+    scene.phone.tapAt(big.position());
+    ASSERT_FALSE(big.alive());
+    const int warnings = scene.timesPlayed(se::stone);
+    for (int second = 0; second < 3; ++second) {
+        scene.phone.wait(1s);
+        EXPECT_EQ(scene.seconds(), 0);
+    }
+    EXPECT_EQ(scene.timesPlayed(se::stone), warnings);
+    EXPECT_TRUE(scene.phone.shows("ui/timeup"));
+}
+
 TEST(BonusChain, FireworksEarnTheirBonusUnlessAnotherBurstTookThem) {
     Scene scene;
     scene.phone.engine().physics.pause();

@@ -83,6 +83,21 @@ TEST(Banner, TakesTurnsWithTheNetworks) {
     }
 }
 
+TEST(Banner, AsksTooLateOnceAMenuHasOpened) {
+    Phone phone{account()};
+    setAdverts(phone, "adbanner, adcycle", "1, 5000");
+    phone.openHub();
+    phone.network.spoil("table@setting", Fate::slow(90));
+    phone.game().gm.setView(ViewId::mode_home);
+    phone.wait(1s);
+    phone.tap("home_play");
+    for (int second = 0; second < 15; ++second) {
+        phone.wait(1s);
+        ASSERT_FALSE(phone.adverts().banner() || phone.showsOwnBanner()) << second;
+    }
+    EXPECT_TRUE(phone.shows("button_back"));
+}
+
 TEST(Interstitial, ComesAtAboutEveryThirdVisitOfTheShopAndCloses) {
     Phone phone{account().proficiency(1)};
     setAdverts(phone, "adscreen", "1");
