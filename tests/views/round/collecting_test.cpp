@@ -84,6 +84,18 @@ TEST(BigCreature, TenInARowDropBackAndBurstIntoPointsCreaturesAndSeconds) {
     scene.phone.screenshot("burst");
 }
 
+TEST(BigCreature, ComesBackWithTheFaceOfANewCreatureOfItsKind) {
+    // Kind 1 keeps its first picture; kind 3 holds each of its pictures for ten frames.
+    for (const auto& [kind, still] : {std::pair{1, true}, {3, false}}) {
+        Scene scene;
+        const Node big = scene.growBig(kind);
+        const std::string first = "/chara/" + std::to_string(kind) + "_1.png";
+        EXPECT_THAT(big.picture(), EndsWith(first)) << kind;
+        scene.phone.step(25);
+        EXPECT_EQ(big.picture().ends_with(first), still) << kind;
+    }
+}
+
 TEST(BigCreature, NineInARowOnlyHopAway) {
     Scene scene;
     scene.take(1, 9);
