@@ -67,6 +67,20 @@ TEST(Field, WhatHasBeenSqueezedOutComesBackAtTheMouth) {
     }
 }
 
+TEST(Field, ACreatureSquashedFlatGetsItsWidthBackFirst) {
+    Scene scene;
+    for (const auto& [flat, next, after] : {std::tuple{Pose{.xScale = 0}, Point{1, 0.2}, Point{1, 0.2}},
+                                            {Pose{.yScale = 0}, Point{0.2, 1}, Point{0.2, 1}},
+                                            {Pose{.scale = 0}, Point{1, 0}, Point{1, 1}}}) {
+        const Node creature = scene.drop(1).set({.scale = 0.2}).set(flat);
+        const auto scales = [&] { return Point{creature.xScale(), creature.yScale()}; };
+        scene.phone.step();
+        EXPECT_EQ(scales(), next);
+        scene.phone.step();
+        EXPECT_EQ(scales(), after);
+    }
+}
+
 TEST(BigCreature, TenInARowDropBackAndBurstIntoPointsCreaturesAndSeconds) {
     Scene scene;
     const Node big = scene.growBig(1);
