@@ -78,8 +78,11 @@ void ModeGame::takeLoadout() {
         savePlayer(game, {PlayerColumn::diamond}, ignoreAnswer);
         saveCustoms(game, {CustomsColumn::itemset}, ignoreAnswer);
     }
-    round_->equip(*game.CUSTOMS);
-    for (const SpawnCode item : items.things) round_->dropIn(item);
+    // Slot by slot, the equipment and then the start item. The items come in the order of their slots.
+    for (std::size_t slot = 0, item = 0; slot < game.CUSTOMS->equipset.size(); ++slot) {
+        round_->equip(*game.CUSTOMS, slot);
+        if (item < items.slots.size() && items.slots[item] == slot) round_->dropIn(items.things[item++]);
+    }
     round_->firstFill();
     countDown(game.sound, layers_.frontGroup, [this] { startRound(); });
 }

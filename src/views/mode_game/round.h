@@ -14,6 +14,7 @@ public:
 
     // Before the start, in this order.
     void equip(const Customs& myCostoms) { rules_.equip(myCostoms); }
+    void equip(const Customs& myCostoms, std::size_t slot) { rules_.equip(myCostoms, slot); }
     void dropIn(SpawnCode thing) { field_.dropFromTop(thing); }
     void firstFill() { field_.firstFill(); }
 

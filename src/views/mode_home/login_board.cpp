@@ -82,7 +82,7 @@ private:
 
     void showDiamonds() const {
         const Node glow = setImage(board_, "image/ui/login_eff_1.png").scaled(0.01);
-        glow.animate().to(200ms, {.scale = 0.5}).then([glow] { repeatMotion(glow, 9000ms, {.rotation = 360}); });
+        glow.animate().to(200ms, {.scale = 0.5}).then([glow] { repeatMotion(glow, 9000ms, {.rotation = -360}); });
         const Node diamonds = setImage(board_, fmt::format("image/ui/login_dia_{}.png", bonus_.diamonds));
         diamonds.scaled(0.01).animate().to(100ms, {.scale = 0.5});
     }
@@ -94,8 +94,7 @@ private:
 
     void showBalance() const {
         setImage(layer_, "image/ui/icon_diamond.png").at(120, 220).scaled(0.5);
-        const Node line = drawText(layer_, fmt::format("×{}→{}", balance_ - bonus_.diamonds, balance_), {15},
-                                   Shadow{game_.platform.device.os});
+        const Node line = drawText(layer_, fmt::format("×{}→{}", balance_ - bonus_.diamonds, balance_), {15});
         placeLeft(shrinkToWidth(line, 170), 134, 220);
     }
 

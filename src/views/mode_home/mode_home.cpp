@@ -85,6 +85,10 @@ void ModeHome::registerName() {
 
 void ModeHome::leaveFor(ViewId view, const Post& post) {
     mode_ = Mode::Idle;
+    depart(view, post);
+}
+
+void ModeHome::depart(ViewId view, const Post& post) {
     // The hub's own fade-in refuses a change of views, and a resume can hold it up for seconds.
     if (!game.gm.setView(view, post)) departure_ = {view, post};
 }
@@ -194,7 +198,8 @@ void ModeHome::openInbox() {
 
 void ModeHome::visit(ViewId view, const Post& post) {
     game.sound.play(se::button);
-    leaveFor(view, post);
+    // The ranking leaves the main screen at work until the hub has gone.
+    view == ViewId::mode_ranking ? depart(view, post) : leaveFor(view, post);
 }
 
 void ModeHome::showPlayMenu() {

@@ -29,7 +29,10 @@ private:
 
     void waitForRecords();
     void registerName();
+    /// Goes idle and changes views.
     void leaveFor(ViewId view, const Post& post = {});
+    /// Changes views, at once or as soon as the scene manager allows.
+    void depart(ViewId view, const Post& post);
 
     void build();
     void rebuild();

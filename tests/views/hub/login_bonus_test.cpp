@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <utility>
@@ -66,6 +67,14 @@ TEST(LoginBonus, IsSavedBeforeTheBoardAndPaidOnceADay) {
     phone.enter(ViewId::mode_home);
     EXPECT_THAT(phone.ledger(), ElementsAre("50|170|8", "10|180|8"));
     EXPECT_EQ(phone.storedPlayer().diamond, 180);
+}
+
+TEST(LoginBonus, TheGlowTurnsBackwardsBehindAPlainBalance) {
+    Phone phone{account().proficiency(1).diamonds(120).lastLogin(testEpoch - day, 4)};
+    phone.openHub();
+    phone.wait(4s);
+    EXPECT_LT(phone.find("login_eff_1").rotation(), -50);
+    EXPECT_EQ(std::ranges::count(phone.texts(), "×120→170"), 1) << "no shadow";
 }
 
 TEST(LoginBonus, IsInTheBalanceOfAStartMenuThatOpensWithIt) {

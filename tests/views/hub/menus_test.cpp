@@ -66,6 +66,35 @@ TEST(MainScreen, ATapDuringAHeldUpFadeIsNotLost) {
     EXPECT_EQ(phone.view(), ViewId::mode_mission);
 }
 
+TEST(MainScreen, OnTheWayToTheRankingItStillMarksARequestThatComesIn) {
+    constexpr int answerFrames = 90;
+    for (const auto& [door, view, marked] :
+         {std::tuple{"home_ranking", ViewId::mode_ranking, true}, {"home_friend", ViewId::mode_friend, false}}) {
+        Phone phone{account().proficiency(20)};
+        phone.openHub();
+        phone.world().sql("INSERT INTO coops (ida, idb, `case`, send) VALUES (1, 2, 0, 2)");
+        std::optional<Time> asked;
+        phone.network.fate = [&](const Sent& sent) {
+            if (sent.payload.find("table@coops") == std::string::npos) return Fate{};
+            asked = phone.engine().now();
+            return Fate::slow(answerFrames);
+        };
+        phone.game().gm.setView(ViewId::mode_home);
+        // The button acts five frames after the tap, and the hub goes seven frames later.
+        phone.waitUntil([&] { return asked && phone.engine().now() >= *asked + (answerFrames - 8) * frameTime; });
+        phone.tapAt(phone.find(door).position());
+
+        bool seen = false;
+        while (phone.view() == ViewId::mode_home) {
+            seen = seen || phone.shows("mark_friend_send");
+            phone.step();
+        }
+        EXPECT_EQ(seen, marked) << door;
+        phone.settle();
+        EXPECT_EQ(phone.view(), view);
+    }
+}
+
 TEST(PlayMenu, LocksLevelsAndChoosesItsHintByProficiency) {
     for (const auto& [slv, locks, hint] : {std::tuple{6, 2, Text::PlayMenuLevel1},
                                            {7, 1, Text::PlayMenuLevel2},

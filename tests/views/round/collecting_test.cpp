@@ -67,6 +67,20 @@ TEST(Field, WhatHasBeenSqueezedOutComesBackAtTheMouth) {
     }
 }
 
+TEST(Field, ACreatureSquashedFlatGetsItsWidthBackFirst) {
+    Scene scene;
+    for (const auto& [flat, next, after] : {std::tuple{Pose{.xScale = 0}, Point{1, 0.2}, Point{1, 0.2}},
+                                            {Pose{.yScale = 0}, Point{0.2, 1}, Point{0.2, 1}},
+                                            {Pose{.scale = 0}, Point{1, 0}, Point{1, 1}}}) {
+        const Node creature = scene.drop(1).set({.scale = 0.2}).set(flat);
+        const auto scales = [&] { return Point{creature.xScale(), creature.yScale()}; };
+        scene.phone.step();
+        EXPECT_EQ(scales(), next);
+        scene.phone.step();
+        EXPECT_EQ(scales(), after);
+    }
+}
+
 TEST(BigCreature, TenInARowDropBackAndBurstIntoPointsCreaturesAndSeconds) {
     Scene scene;
     const Node big = scene.growBig(1);
@@ -82,6 +96,18 @@ TEST(BigCreature, TenInARowDropBackAndBurstIntoPointsCreaturesAndSeconds) {
     scene.phone.wait(200ms);
     EXPECT_EQ(scene.things(1).size(), others + 5);
     scene.phone.screenshot("burst");
+}
+
+TEST(BigCreature, ComesBackWithTheFaceOfANewCreatureOfItsKind) {
+    // Kind 1 keeps its first picture; kind 3 holds each of its pictures for ten frames.
+    for (const auto& [kind, still] : {std::pair{1, true}, {3, false}}) {
+        Scene scene;
+        const Node big = scene.growBig(kind);
+        const std::string first = "/chara/" + std::to_string(kind) + "_1.png";
+        EXPECT_THAT(big.picture(), EndsWith(first)) << kind;
+        scene.phone.step(25);
+        EXPECT_EQ(big.picture().ends_with(first), still) << kind;
+    }
 }
 
 TEST(BigCreature, NineInARowOnlyHopAway) {

@@ -48,6 +48,33 @@ TEST(Fever, StopsTheRoundForItsCutInAndThenDoublesComboStepsForTenSeconds) {
     EXPECT_FALSE(scene.phone.shows("effect_fever"));
 }
 
+TEST(Fever, ACutInDuringAFeverBringsItsMusicInAgain) {
+    Scene scene{{.rank = 2, .customs = {.equip = {{29, 10}}, .equipset = {29}}}};
+    const auto feverVolume = [&] { return scene.phone.audio.music().at(std::string{music::fever}); };
+    scene.chargeFever();
+    scene.tapFeverButton();
+    scene.phone.waitUntil([&] { return scene.inFever(); });
+
+    // Fireworks among 25 creatures send the 25 orbs of a full gauge at once.
+    scene.phone.engine().physics.pause();
+    for (int row = -2; row <= 2; ++row) {
+        for (int column = -2; column <= 2; ++column) scene.place(1, {160.0 + 20 * column, 300.0 + 20 * row});
+    }
+    scene.press(scene.place(fireworksNo, {160, 300}));
+    scene.phone.wait(2s);
+    ASSERT_TRUE(scene.inFever());
+    ASSERT_EQ(feverVolume(), 0.8);
+
+    std::vector<double> volumes;
+    scene.phone.engine().root().addGroup().everyFrame([&] { volumes.push_back(feverVolume()); });
+    scene.tapFeverButton();
+    scene.phone.step(3);
+    EXPECT_EQ(scene.timesPlayed(se::fever), 2);
+    EXPECT_THAT(volumes, Contains(0));
+    EXPECT_EQ(volumes.back(), 0.8);
+    EXPECT_EQ(scene.timesPlayed(music::fever), 1) << "it goes on where it was";
+}
+
 TEST(Fever, OutlastsTheClock) {
     Scene scene;
     scene.chargeFever();

@@ -7,8 +7,7 @@ void DropBack::pebpebCreateSetB(const Creature& grown, double scale) {
         const Node evolved = field_.dropBack(evolutionOf(grown), 0.75 * scale);
         announce("evol", evolved.position(), PlayTip::evolution);
     } else {
-        // It keeps the happy face that it had while it waited.
-        dropUnchanged(grown, scale).showFrame(2);
+        dropUnchanged(grown, scale);
     }
 }
 
@@ -18,9 +17,9 @@ void DropBack::pebpebCreateSetC(const Creature& mutant, Point at) {
     dropUnchanged(mutant, charaData(mutant.no).scaleAt(rules_.sizeBase) + growthAt(mutant.count));
 }
 
-Node DropBack::dropUnchanged(const Creature& creature, double scale) {
+void DropBack::dropUnchanged(const Creature& creature, double scale) {
     tips_.makeStoryAfter(500ms, PlayTip::growth);
-    return field_.dropBack(creature, scale);
+    field_.dropBack(creature, scale);
 }
 
 void DropBack::announce(const std::string& word, Point at, PlayTip tip) {

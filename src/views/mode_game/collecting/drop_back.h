@@ -18,7 +18,7 @@ public:
     void pebpebCreateSetC(const Creature& mutant, Point at);
 
 private:
-    Node dropUnchanged(const Creature& creature, double scale);
+    void dropUnchanged(const Creature& creature, double scale);
     void announce(const std::string& word, Point at, PlayTip tip);
 
     const SEPlayer& sound_;

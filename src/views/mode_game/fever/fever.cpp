@@ -27,7 +27,10 @@ bool Fever::feverFunc() {
     // With the clock at 0 only the bonus chain may start one.
     if (!gaugeFull() || (clock_.roundTimer() <= 0 && !clock_.roundEndFlag())) return false;
     game_.sound.play(se::fever);
-    game_.bgm.switchTo(music::fever);
+    // Not `switchTo`: a cut-in during a fever fades its music out and in again too.
+    game_.bgm.stop(1);
+    game_.bgm.load(music::fever);
+    game_.bgm.play(1);
     clock_.hold(RoundClock::Hold::cutIn);
     showCutIn(layers_.poseGroup, [this] { begin(); });
     return true;

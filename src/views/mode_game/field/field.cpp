@@ -22,6 +22,15 @@ double levelAtScale(const CharaData& kind, double scale) {
     return std::floor(((scale - kind.ScaleBase) / kind.ScaleOnce + 1) * 10) / 10;
 }
 
+/// A creature squashed flat would be out of sight and out of reach.
+void unflatten(Node node) {
+    if (node.xScale() == 0) {
+        node.set({.xScale = 1});
+    } else if (node.yScale() == 0) {
+        node.set({.yScale = 1});
+    }
+}
+
 } // namespace
 
 Field::Field(Engine& engine, const Layers& layers, const RoundRules& rules, Hooks hooks)
@@ -70,6 +79,7 @@ void Field::pebpebMain() {
             simpleAnimationFunc(thing->clip);
         }
         if (!withinReach.contains(thing->position())) limitFunc(thing);
+        if (thing->isCreature()) unflatten(thing->node());
     }
 }
 

@@ -13,20 +13,23 @@ RoundRules RoundRules::ofLevel(int rank) {
 }
 
 void RoundRules::equip(const Customs& myCostoms) {
-    for (const int no : myCostoms.equipset) {
-        const auto owned = myCostoms.equip.find(no);
-        if (owned == myCostoms.equip.end()) continue;
-        const CustomEquipData piece = getCustomEquipData(no);
-        const std::optional<double> affect = piece.affectAt(owned->second);
-        if (!affect) continue;
+    for (std::size_t slot = 0; slot < myCostoms.equipset.size(); ++slot) equip(myCostoms, slot);
+}
 
-        switch (piece.effectCase) {
-        case EquipEffect::pebAppear: spawnTable.multiplyWeight(piece.caseNo.value(), *affect); break;
-        case EquipEffect::pebScore: spawnTable.multiplyScore(piece.caseNo.value(), *affect); break;
-        case EquipEffect::addTimer: roundTimerMax += static_cast<int>(*affect); break;
-        case EquipEffect::feverGauge: feverMax -= static_cast<int>(*affect); break;
-        case EquipEffect::none: break;
-        }
+void RoundRules::equip(const Customs& myCostoms, std::size_t slot) {
+    const int no = myCostoms.equipset.at(slot);
+    const auto owned = myCostoms.equip.find(no);
+    if (owned == myCostoms.equip.end()) return;
+    const CustomEquipData piece = getCustomEquipData(no);
+    const std::optional<double> affect = piece.affectAt(owned->second);
+    if (!affect) return;
+
+    switch (piece.effectCase) {
+    case EquipEffect::pebAppear: spawnTable.multiplyWeight(piece.caseNo.value(), *affect); break;
+    case EquipEffect::pebScore: spawnTable.multiplyScore(piece.caseNo.value(), *affect); break;
+    case EquipEffect::addTimer: roundTimerMax += static_cast<int>(*affect); break;
+    case EquipEffect::feverGauge: feverMax -= static_cast<int>(*affect); break;
+    case EquipEffect::none: break;
     }
 }
 

@@ -11,6 +11,8 @@ struct RoundRules {
 
     /// Applies the three equipment slots. A piece of which no level is owned does nothing.
     void equip(const Customs& myCostoms);
+    /// Applies one of them, counted from 0.
+    void equip(const Customs& myCostoms, std::size_t slot);
 
     bool allowsMutation() const { return rank >= 2; }
     bool allowsEvolution() const { return rank == 3; }
