@@ -127,6 +127,21 @@ TEST(HeartBar, AClockThatRunsAheadEarnsNothing) {
     }
 }
 
+TEST(HeartBar, WithoutTheAccountLeadsOnceToTheTitleUnlessTheBarIsFull) {
+    for (const int hearts : {PLAYMAX, 2}) {
+        SCOPED_TRACE(hearts);
+        Phone phone{account().hearts(hearts)};
+        phone.openHub();
+        phone.game().MASTERS.reset();
+        phone.wait(3s);
+        ASSERT_EQ(phone.showsNetworkError(), hearts < PLAYMAX);
+        if (hearts == PLAYMAX) continue;
+        phone.answerAlert();
+        EXPECT_FALSE(phone.alert()) << "one alert, not one a second";
+        EXPECT_EQ(phone.view(), ViewId::mode_title);
+    }
+}
+
 TEST(HeartExchange, TradesAtThePriceOfEachRow) {
     const struct {
         AccountSeed seed;
