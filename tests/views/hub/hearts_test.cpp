@@ -196,6 +196,27 @@ TEST(HeartExchange, AGreyRowTradesOnlyOnceDiamondsHaveBeenBought) {
     EXPECT_EQ(stored(phone), "5|5|99");
 }
 
+TEST(HeartExchange, ItsDiamondsButtonBreathesUntilItIsTapped) {
+    Phone phone{account()};
+    phone.documents.files["paymentCheck1"] = "OK";
+    phone.openHub();
+    phone.tap("button_plus");
+    const auto scalesForASecond = [&] {
+        std::set<double> scales;
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            phone.step();
+            scales.insert(phone.find("button_dia").xScale());
+        }
+        return scales;
+    };
+    EXPECT_THAT(scalesForASecond(), SizeIs(testing::Gt(2)));
+
+    phone.tap("button_dia");
+    phone.tap("batsu");
+    ASSERT_FALSE(phone.shows("button_buy"));
+    EXPECT_THAT(scalesForASecond(), ElementsAre(0.5));
+}
+
 TEST(HeartExchange, ASaveThatIsNoUpdateWritesNoLedgerRow) {
     Phone phone{account().diamonds(50)};
     phone.openHub();
