@@ -26,6 +26,8 @@ Game::Game(Engine& itsEngine, Platform& itsPlatform, Setting itsSetting, ViewFac
       gameLoop(engine.root().everyFrame([this] { gm.play(); })) {
     store.initProduct();
     store.updateValidProduct();
+    // The answer to the request above comes later, so at start these find nothing.
+    for (int pack = 1; pack <= std::ssize(packDiamonds); ++pack) static_cast<void>(store.getProduct(pack));
 }
 
 Game::~Game() {

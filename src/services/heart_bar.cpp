@@ -1,5 +1,6 @@
 #include "services/heart_bar.h"
 
+#include "framework/alerts.h"
 #include "framework/balloon.h"
 #include "framework/display.h"
 #include "framework/game.h"
@@ -87,12 +88,20 @@ void HeartBar::countStockDown() {
 }
 
 void HeartBar::TimeFnction() {
-    if (!refillBegan_ && refillDue(game_.PLAYERS.value(), game_.TimeMaster)) {
+    if (game_.PLAYERS.value().play < PLAYMAX && !game_.MASTERS) {
+        failWithoutAccount();
+    } else if (!refillBegan_ && refillDue(game_.PLAYERS.value(), game_.TimeMaster)) {
         refill();
     } else {
         options_.onIdle();
     }
     drawCountDown();
+}
+
+void HeartBar::failWithoutAccount() {
+    // Every later tick would fail alike, and one alert is enough to lead to the title.
+    stop();
+    showNetworkError(game_);
 }
 
 void HeartBar::refill() {

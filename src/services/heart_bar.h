@@ -38,6 +38,7 @@ private:
     void countStockDown();
 
     void TimeFnction();
+    void failWithoutAccount();
     void refill();
     void finishRefill(bool added);
     void drawCountDown();

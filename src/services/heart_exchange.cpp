@@ -53,7 +53,9 @@ public:
         goods_ = popup_.addGroup();
         drawGoods();
 
-        makeLively(game_, setImage(popup_, "image/ui/button_dia.png").at(222, 122).scaled(0.5), [this] { openShop(); });
+        const Node shopButton = setImage(popup_, "image/ui/button_dia.png").at(222, 122).scaled(0.5);
+        breathe(shopButton);
+        Push(game_, shopButton, [this] { openShop(); });
     }
 
 private:

@@ -14,7 +14,8 @@ enum class Form { Plain, Google, Amazon };
 Form formOf(const Game& game) {
     const std::string& deviceCase = game.setting.deviceCase;
     if (game.isSimulator) return Form::Plain;
-    // A build for Amazon is otherwise an Android build, but its receipts are not Google's.
+    // A build for Amazon is otherwise an Android build, whose store case says "Google". Its receipts are not Google's,
+    // and read as Google's they would credit nothing.
     if (deviceCase == "amazon" || game.platform.device.targetStore == TargetStore::Amazon) return Form::Amazon;
     return deviceCase == "Google" || deviceCase == "ausp" ? Form::Google : Form::Plain;
 }

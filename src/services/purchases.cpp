@@ -22,7 +22,8 @@ Callback endWithNotice(Game& game, Text title, Text message) {
 
 Transaction simulatePurchase(Game& game, int pack) {
     return {.state = Transaction::State::Purchased,
-            .identifier = fmt::format("SimTest00000:{}:{}", game.TimeMaster, game.engine.random.between(10, 99)),
+            .identifier = fmt::format("SimTest00000:{}:{}", game.platform.system.clockSeconds(),
+                                      game.engine.random.between(10, 99)),
             .productIdentifier = game.setting.define.amazonProductList.at(pack - 1)};
 }
 

@@ -122,8 +122,9 @@ void brelReeardsphp(Game& game, Callback onAnswer) {
     notify(game, wire::rewardNotification, "", readFirst, std::move(onAnswer));
 }
 
-void brelReeardsCheckphp(Game& game, Callback onAnswer) {
+bool brelReeardsCheckphp(Game& game, Callback onAnswer) {
     notify(game, wire::rewardCheck, fmt::format("&mid@{}", game.AID), readAsItIs, std::move(onAnswer));
+    return true;
 }
 
 bool brelRewardsPageFunc(Game& game, UrlWatcher watcher) {

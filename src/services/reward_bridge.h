@@ -16,7 +16,8 @@ void dovo_drawText(std::string_view text);
 // These tell the service which device, and which account, uses the game. `onAnswer` runs whatever the answer is.
 // Without an advertising id nothing is sent and it never runs.
 void brelReeardsphp(Game& game, Callback onAnswer = {});
-void brelReeardsCheckphp(Game& game, Callback onAnswer = {});
+/// Answers true at once, whether it sends or not.
+bool brelReeardsCheckphp(Game& game, Callback onAnswer = {});
 
 /// Hears of each address that the page asks for, before it is acted on.
 using UrlWatcher = std::function<void(const std::string& url)>;

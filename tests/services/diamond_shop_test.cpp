@@ -340,11 +340,14 @@ TEST(Purchase, FailsWhereTheStoreCannotSellThePack) {
 
 TEST(Purchase, InTheSimulatorNeedsNoStore) {
     Buyer phone{{.device = {OperatingSystem::Android, TargetStore::Google, true}}};
+    phone.system.clock = [] { return 1'234'567'890; };
     phone.openShop();
     phone.tap("button_buy", 2);
     EXPECT_THAT(phone.readAlerts(), ElementsAre(phone.bought(600)));
     phone.expectOnePackOf600();
-    EXPECT_THAT(phone.products("pid, data"), ElementsAre(testing::MatchesRegex("SimTest00000:[0-9]+:[0-9]{2}\\|")));
+    EXPECT_THAT(phone.products("pid, data, created"),
+                ElementsAre(testing::MatchesRegex("SimTest00000:1234567890:[0-9]{2}\\|\\|17[0-9]{8}")))
+        << "the id goes by the device's clock, the record by the server's";
 }
 
 TEST(Consent, IsAskedUntilThePlayerDeclinesToSeeItAgain) {

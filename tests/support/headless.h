@@ -12,9 +12,11 @@ namespace pebpeb::test {
 
 class HeadlessSystem : public System {
 public:
-    explicit HeadlessSystem(std::uint64_t seed) : random_(seed) {}
+    HeadlessSystem(std::uint64_t seed, std::function<std::int64_t()> itsClock)
+        : clock(std::move(itsClock)), random_(seed) {}
 
     std::string makeUuid() override;
+    std::int64_t clockSeconds() override { return clock(); }
     void openUrl(const std::string& url) override { openedUrls.push_back(url); }
     void exit() override { exited = true; }
     void print(std::string_view line) override { console.emplace_back(line); }
@@ -24,6 +26,8 @@ public:
     void saveScreenshot(Node, const std::string& name) override { screenshots.push_back(name); }
     MemoryUse memoryUse() override { return {}; }
 
+    /// The device's clock, which goes with the world's unless a test sets it wrong.
+    std::function<std::int64_t()> clock;
     std::vector<std::string> openedUrls;
     std::vector<std::string> console;
     std::vector<std::string> screenshots;

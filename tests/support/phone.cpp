@@ -69,7 +69,8 @@ struct Phone::Run {
 };
 
 Phone::Phone(PhoneOptions options)
-    : options_(withWorld(std::move(options))), network(world().service), system(options_.seed), audio(assets()),
+    : options_(withWorld(std::move(options))), network(world().service),
+      system(options_.seed, [world = options_.world] { return world->now(); }), audio(assets()),
       run_(std::make_unique<Run>(*this)) {}
 
 Phone::Phone(const AccountSeed& seed, PhoneOptions options) : Phone(std::move(options)) {

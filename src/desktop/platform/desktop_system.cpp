@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -35,6 +36,11 @@ std::string DesktopSystem::makeUuid() {
     std::array<char, UUID_STR_LEN> text{};
     uuid_unparse_upper(id, text.data());
     return text.data();
+}
+
+std::int64_t DesktopSystem::clockSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 void DesktopSystem::openUrl(const std::string& url) {

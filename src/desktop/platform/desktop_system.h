@@ -18,6 +18,7 @@ public:
         : engine_(engine), metrics_(metrics), renderer_(renderer), documents_(documents) {}
 
     std::string makeUuid() override;
+    std::int64_t clockSeconds() override;
     void openUrl(const std::string& url) override;
     void exit() override { exiting_ = true; }
     void print(std::string_view line) override;

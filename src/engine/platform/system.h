@@ -32,6 +32,8 @@ public:
 
     /// A random version-4 UUID in upper case.
     virtual std::string makeUuid() = 0;
+    /// The device's own clock in whole seconds of Unix time, however the user has set it.
+    virtual std::int64_t clockSeconds() = 0;
     /// Hands an http, https, mailto or market URL to the user's browser, and ignores any other.
     virtual void openUrl(const std::string& url) = 0;
     /// Ends the app after the present frame.

@@ -36,6 +36,8 @@ Review reviewMissions(const Missions& missions) {
     Review review{.after = missions};
     review.after.next = nextMission(missions);
     review.after.data.erase(0);
+    // A row with more open missions than the panel shows keeps the rest, unseen but counting, until a place among
+    // the three is free. Dropped, they would count as cleared with their rewards unpaid.
     for (const auto& [number, open] : review.after.data) {
         if (std::ssize(review.listed) < mostOpen) review.listed.push_back({number, getMissionData(number), open});
     }

@@ -157,11 +157,7 @@ void ModeFriend::drawList(const Roster& roster) {
 void ModeFriend::drawAddButton(bool offered) {
     // Hidden, it still holds its place, which the list must count if it is to scroll to its last row.
     const Node button = setImage(popGroup_, "image/ui/button_add_friend.png").at(placeInList(0)).scaled(0.5);
-    const auto openDialog = [this] {
-        game.sound.play(se::crick);
-        addFriend(std::nullopt);
-    };
-    makeRowButton(game, button.setVisible(offered), openDialog);
+    makeRowButton(game, button.setVisible(offered), [this] { addFriend(std::nullopt); });
 }
 
 void ModeFriend::makeRowAct(Node row, const Account& player) {

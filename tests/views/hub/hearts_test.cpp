@@ -142,6 +142,21 @@ TEST(HeartBar, AClockThatRunsAheadEarnsNothing) {
     }
 }
 
+TEST(HeartBar, WithoutTheAccountLeadsOnceToTheTitleUnlessTheBarIsFull) {
+    for (const int hearts : {PLAYMAX, 2}) {
+        SCOPED_TRACE(hearts);
+        Phone phone{account().hearts(hearts)};
+        phone.openHub();
+        phone.game().MASTERS.reset();
+        phone.wait(3s);
+        ASSERT_EQ(phone.showsNetworkError(), hearts < PLAYMAX);
+        if (hearts == PLAYMAX) continue;
+        phone.answerAlert();
+        EXPECT_FALSE(phone.alert()) << "one alert, not one a second";
+        EXPECT_EQ(phone.view(), ViewId::mode_title);
+    }
+}
+
 TEST(HeartExchange, TradesAtThePriceOfEachRow) {
     const struct {
         AccountSeed seed;
@@ -194,6 +209,27 @@ TEST(HeartExchange, AGreyRowTradesOnlyOnceDiamondsHaveBeenBought) {
     EXPECT_THAT(phone.numbers("book"), ElementsAre("149"));
     phone.tap("button_trade", 1);
     EXPECT_EQ(stored(phone), "5|5|99");
+}
+
+TEST(HeartExchange, ItsDiamondsButtonBreathesUntilItIsTapped) {
+    Phone phone{account()};
+    phone.documents.files["paymentCheck1"] = "OK";
+    phone.openHub();
+    phone.tap("button_plus");
+    const auto scalesForASecond = [&] {
+        std::set<double> scales;
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            phone.step();
+            scales.insert(phone.find("button_dia").xScale());
+        }
+        return scales;
+    };
+    EXPECT_THAT(scalesForASecond(), SizeIs(testing::Gt(2)));
+
+    phone.tap("button_dia");
+    phone.tap("batsu");
+    ASSERT_FALSE(phone.shows("button_buy"));
+    EXPECT_THAT(scalesForASecond(), ElementsAre(0.5));
 }
 
 TEST(HeartExchange, ASaveThatIsNoUpdateWritesNoLedgerRow) {

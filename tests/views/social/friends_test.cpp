@@ -116,8 +116,10 @@ TEST_F(FriendsView, ARequestMakesThePairsRowOrReopensIt) {
     add("New");
     open();
     phone.screenshot("friends_empty");
+    const int clicks = phone.audio.timesPlayed(se::crick);
     tap("button_add_friend");
     phone.screenshot("request_dialog");
+    EXPECT_EQ(phone.audio.timesPlayed(se::crick), clicks) << "the dialog opens without a click";
     tap("ok");
     EXPECT_FALSE(phone.alert()) << "an empty entry is not sent";
 
