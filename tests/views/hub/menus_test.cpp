@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace pebpeb::test {
 namespace {
 
@@ -92,6 +94,20 @@ TEST(MainScreen, OnTheWayToTheRankingItStillMarksARequestThatComesIn) {
         EXPECT_EQ(seen, marked) << door;
         phone.settle();
         EXPECT_EQ(phone.view(), view);
+    }
+}
+
+TEST(MainScreen, ATapEndsAButtonsBreathingButThatOfTheSettings) {
+    for (const auto& [button, breathesOn] : {std::pair{"home_community", false}, {"button_setting", true}}) {
+        Phone phone{account().proficiency(1)};
+        phone.openHub();
+        phone.tap(button);
+        std::set<double> scales;
+        for (int frame = 0; frame < framesPerSecond; ++frame) {
+            phone.step();
+            scales.insert(phone.find(button).xScale());
+        }
+        EXPECT_EQ(scales.size() > 2, breathesOn) << button;
     }
 }
 
