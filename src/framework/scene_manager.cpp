@@ -59,8 +59,9 @@ void SceneManager::final() {
 
 void SceneManager::enter(ViewId id, const Post& post) {
     const Node gameGroup = camera.addGroup();
-    now_ = Entry{id, gameGroup, makeView_(id, gameGroup).get()};
-    now_->view->init(post);
+    const Entry entry{id, gameGroup, makeView_(id, gameGroup).get()};
+    entry.view->init(post);
+    now_ = entry;
 }
 
 } // namespace pebpeb
