@@ -31,8 +31,15 @@ void checkName(std::string_view name) {
 
 void checkContent(const Column& column, std::string_view text) {
     if (column.name == "id") throw BadRequest("the id is the key of a save, not one of its values");
+    if (text.size() > longestValue) {
+        throw TooLarge(fmt::format("{} takes at most {} bytes, not {}", column.name, longestValue, text.size()));
+    }
     if (column.type == ColumnType::Number) checkNumber(column, text);
     if (column.type == ColumnType::Name) checkName(text);
+    // Such a text would be answered with its bad bytes replaced, so not as it was sent.
+    if (column.type != ColumnType::Number && !wire::isValidUtf8(text)) {
+        throw BadRequest(fmt::format("{} is not UTF-8", column.name));
+    }
     if (column.type == ColumnType::Json && !wire::isJson(text)) {
         throw BadRequest(fmt::format("{} takes JSON, not", column.name), text);
     }
@@ -62,20 +69,25 @@ void checkLimit(std::int64_t limit) {
 
 Selection checked(const wire::Load& load) {
     const TableSchema& table = schemaOf(load.table);
-    if (table.access == Access::WriteOnly) throw Forbidden(fmt::format("only the operators read {}", table.name()));
+    if (table.access == Access::AppendOnly) throw Forbidden(fmt::format("only the operators read {}", table.name()));
 
     Filter filter = wire::parseFilter(load.where);
     checkComparisons(table, filter, true);
     refuseSecret(table.column(load.order.column));
     checkLimit(load.limit);
     if (load.offset < 0) throw BadRequest("the offset is negative");
-    return {std::move(filter), load.order, load.type == wire::LoadType::first ? 1 : load.limit, load.offset};
+    return {std::move(filter), load.order, load.type == wire::LoadType::first ? 1 : load.limit, load.offset,
+            longestAnswer};
 }
 
 void check(const wire::Save& save) {
     const TableSchema& table = schemaOf(save.table);
     if (table.access == Access::ReadOnly) throw Forbidden(fmt::format("only the operators write {}", table.name()));
     if (save.id && *save.id <= 0) throw BadRequest("an id is a positive number");
+    // Each row records something that happened, which a later save must not rewrite.
+    if (save.id && table.access == Access::AppendOnly) {
+        throw Forbidden(fmt::format("rows of {} are only added, never changed", table.name()));
+    }
     for (const wire::Value& value : save.values) checkContent(table.column(value.column), value.text);
 }
 

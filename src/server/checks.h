@@ -9,6 +9,12 @@ namespace pebpeb::server {
 
 inline constexpr std::int64_t mostRows = 1000;
 
+/// The game's longest value is a receipt's signature of about 200 bytes, and its longest answer the names of a hundred
+/// players, about 25 KB. These bounds leave a wide margin, and a full page of any table whose values are that short
+/// fits in an answer. They keep what each load can take, however many rows are stored.
+inline constexpr std::size_t longestValue = 16 * 1024;
+inline constexpr std::size_t longestAnswer = 1024 * 1024;
+
 /// Gives the rows that the load asks for.
 Selection checked(const wire::Load& load);
 

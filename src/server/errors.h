@@ -10,6 +10,16 @@ struct Forbidden : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// No row has the id that a save is keyed by, and the save may not make one.
+struct NotFound : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A value, or the answer that a load asks for, is longer than the server keeps or gives.
+struct TooLarge : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The database is locked, full, damaged or no database at all.
 struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -5,9 +5,12 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <netdb.h>
+#include <strings.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace pebpeb::server {
@@ -37,12 +40,44 @@ MHD_Result send(MHD_Connection* connection, Response response) {
     return MHD_queue_response(connection, static_cast<unsigned>(response.status), reply.get());
 }
 
+struct LengthHeaders {
+    int count = 0;
+    bool differ = false;
+    std::string first;
+};
+
+MHD_Result addLengthHeader(void* headers, MHD_ValueKind, const char* name, const char* value) {
+    auto& found = *static_cast<LengthHeaders*>(headers);
+    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
+    if (found.count++ == 0) found.first = value;
+    found.differ = found.differ || found.first != value;
+    return MHD_YES;
+}
+
+/// Why the request may mean one thing to the library and another to whatever passed it on: where its body ends, or
+/// what its path is.
+std::optional<std::string> framingFault(MHD_Connection* connection, const char* path, const char* version,
+                                        const Request& request) {
+    LengthHeaders lengths;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, addLengthHeader, &lengths);
+    if (lengths.differ) return "the request has two different lengths";
+    const char* coding = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING);
+    if (coding && lengths.count > 0) return "the request has both a length and a transfer coding";
+    // The library ends the path at a zero byte, but the version still follows the whole path in the line it read.
+    const auto sentLength = reinterpret_cast<std::uintptr_t>(version) - reinterpret_cast<std::uintptr_t>(path) - 1;
+    if (sentLength != request.target.size()) return "the path holds a zero byte";
+    return std::nullopt;
+}
+
 /// Called once for the headers, once for each piece of the body, and once more at its end.
-MHD_Result advanceRequest(void* service, MHD_Connection* connection, const char*, const char* method, const char*,
-                          const char* piece, std::size_t* pieceSize, void** state) {
+MHD_Result advanceRequest(void* service, MHD_Connection* connection, const char* path, const char* method,
+                          const char* version, const char* piece, std::size_t* pieceSize, void** state) {
     Request& request = *static_cast<Request*>(*state);
     if (request.method.empty()) {
         request.method = method;
+        if (const std::optional<std::string> fault = framingFault(connection, path, version, request)) {
+            return send(connection, {status::badRequest, *fault + '\n'});
+        }
         const char* language =
             MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_LANGUAGE);
         request.language = language ? language : "";

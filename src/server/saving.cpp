@@ -1,7 +1,10 @@
 #include "server/saving.h"
 
 #include "server/errors.h"
+#include "wire/bad_request.h"
 #include "wire/decimal.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <limits>
@@ -9,6 +12,7 @@
 namespace pebpeb::server {
 namespace {
 
+using wire::BadRequest;
 using wire::Row;
 using wire::Table;
 using wire::Value;
@@ -16,6 +20,9 @@ using wire::Values;
 
 /// The `eid` of a present from the operators.
 constexpr std::int64_t theOperators = 0;
+
+/// A friend is asked for by an id of 1 to 10 digits.
+constexpr std::int64_t mostAccountId = 9'999'999'999;
 
 std::optional<std::string> sentText(const Values& values, std::string_view column) {
     const auto found = std::ranges::find(values, column, &Value::column);
@@ -56,18 +63,59 @@ public:
             change(*stored);
             return wire::updated;
         }
-        const std::optional<Row> twin = save_.id ? std::nullopt : rowSentBefore();
-        if (!twin) {
+        if (save_.id) {
+            expectAccount();
             add();
-        } else if (save_.table == Table::presents) {
+        } else if (const std::optional<Row> twin = rowSentBefore()) {
             // A giver does not learn the id of a new row, so the next gift comes as a new row again.
-            change(*twin);
+            if (save_.table == Table::presents) change(*twin);
+        } else {
+            add();
         }
         return wire::inserted;
     }
 
 private:
     std::optional<Row> rowWithKey() const { return save_.id ? table_.first(equalTo({"id", *save_.id})) : std::nullopt; }
+
+    /// Only the rows that every account has are made with an id of the sender's choosing, which is the account's.
+    void expectAccount() const {
+        const Table table = save_.table;
+        if (table != Table::players && table != Table::customs && table != Table::missions) {
+            throw NotFound(
+                fmt::format("{} has no row {}, and only the back end numbers new rows", schema_.name(), *save_.id));
+        }
+        if (!table_.other(Table::masters).first(equalTo({"id", *save_.id}))) {
+            throw NotFound(fmt::format("there is no account {}", *save_.id));
+        }
+    }
+
+    /// Resends are told from new rows by their identity, so a row must keep one.
+    void checkIdentity(const Values& row) const {
+        if (schema_.identity.empty()) return;
+        const Column& first = schema_.column(schema_.identity.front());
+        const std::string text = sentText(row, first.name).value_or(std::string(first.preset));
+        const bool isPreset = first.type == ColumnType::Number
+                                  ? wire::parseInteger(text) == wire::parseInteger(first.preset)
+                                  : text == first.preset;
+        if (isPreset) throw BadRequest(fmt::format("a row of {} needs its {}", schema_.name(), first.name));
+        if (save_.table == Table::coops && sentNumber(row, "ida") > sentNumber(row, "idb")) {
+            throw BadRequest("a pair is kept once, with the smaller id in ida");
+        }
+    }
+
+    bool changesIdentity(const Values& values) const {
+        return std::ranges::any_of(
+            values, [&](const Value& value) { return std::ranges::count(schema_.identity, value.column) > 0; });
+    }
+
+    /// The row as it would be after the change.
+    static Values changed(const Row& stored, const Values& values) {
+        Values row;
+        for (const Row::Cell& cell : stored.cells()) row.emplace_back(cell.column, cell.text);
+        for (const Value& value : values) set(row, value);
+        return row;
+    }
 
     std::optional<Row> rowSentBefore() const {
         if (save_.table == Table::red) return latestEntryIfSame();
@@ -111,12 +159,19 @@ private:
     void add() {
         if (save_.table == Table::presents)
             refuseOperatorsPresent(sentNumber(save_.values, "eid").value_or(theOperators));
-        table_.insert(newRow());
+        const Values row = newRow();
+        checkIdentity(row);
+        const std::int64_t id = table_.insert(row);
+        // Past this, SQLite would hand out ids at random, and no friend could be asked for.
+        if (save_.table == Table::masters && id > mostAccountId) {
+            throw StorageError(fmt::format("no account id of up to {} is left", mostAccountId));
+        }
     }
 
     void change(const Row& stored) {
         Values values = save_.values;
         if (save_.table == Table::presents && !settlePresent(stored, values)) return;
+        if (changesIdentity(values)) checkIdentity(changed(stored, values));
         stamp(values, "modified");
         table_.update(stored.number("id").value(), values);
     }

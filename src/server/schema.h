@@ -26,7 +26,11 @@ struct Column {
 };
 
 /// What may be done over HTTP. The operators may do anything.
-enum class Access { ReadWrite, ReadOnly, WriteOnly };
+enum class Access {
+    ReadWrite,
+    ReadOnly,
+    AppendOnly, ///< Rows are added, and are neither read nor changed.
+};
 
 /// A score column, and the column that dates the score.
 struct Ranking {

@@ -56,6 +56,10 @@ Response Service::handle(const Request& request) {
         return refusal(status::badRequest, error.what());
     } catch (const Forbidden& error) {
         return refusal(status::forbidden, error.what());
+    } catch (const NotFound& error) {
+        return refusal(status::notFound, error.what());
+    } catch (const TooLarge& error) {
+        return refusal(status::tooLarge, error.what());
     } catch (const Conflict& error) {
         return refusal(status::conflict, error.what());
     } catch (const StorageError& error) {

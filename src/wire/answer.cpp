@@ -49,6 +49,16 @@ void appendRow(std::string& json, const Row& row) {
     json += '}';
 }
 
+std::size_t quotedLengthAtMost(std::string_view text) {
+    std::size_t length = 2;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A control character may become "\u0000", and a byte that starts no character the replacement, of 3 bytes.
+        length += byte < ' ' ? 6 : byte >= 0x80 ? 3 : c == '"' || c == '\\' ? 2 : 1;
+    }
+    return length;
+}
+
 } // namespace
 
 std::optional<std::string> Row::text(std::string_view column) const {
@@ -101,6 +111,14 @@ std::string formatRows(const Rows& rows) {
         appendRow(json, row);
     }
     return json + ']';
+}
+
+std::size_t formattedLengthAtMost(const Row& row) {
+    std::size_t length = 2;
+    for (const Row::Cell& cell : row.cells()) {
+        length += quotedLengthAtMost(cell.column) + quotedLengthAtMost(cell.text) + 2;
+    }
+    return length;
 }
 
 bool isJson(std::string_view text) {

@@ -59,6 +59,9 @@ std::string formatRow(const Row& row);
 /// A JSON array, or `noData` for no rows.
 std::string formatRows(const Rows& rows);
 
+/// No less than the length that the row takes in an answer.
+std::size_t formattedLengthAtMost(const Row& row);
+
 /// Whether the text may be the content of a JSON column.
 bool isJson(std::string_view text);
 

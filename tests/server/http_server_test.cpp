@@ -55,6 +55,7 @@ TEST(HttpServer, NeitherSlowRequestsNorStalledSendersHoldUpOthers) {
     stalled.emplace_back(server.port()).sendBytes("GET /slow HTTP/1.1\r\n\r\n");
     begun.get_future().wait();
 
+    backEnd.sql("INSERT INTO masters (oudid) VALUES ('a-1')");
     EXPECT_EQ(SocketClient(server.port()).post(wire::Save{wire::Table::players, 1}).body, "INSERT");
     mayEnd.set_value();
 }

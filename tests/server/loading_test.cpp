@@ -43,7 +43,7 @@ TEST(Loading, FiltersOrdersAndPages) {
 
 TEST(Loading, TheLargestFilterThatParsesIsAnswered) {
     BackEnd backEnd;
-    backEnd.save(players, 1, {});
+    backEnd.sql("INSERT INTO players (id) VALUES (1)");
     std::string filter = "id=1";
     for (int n = 0; n < 239; ++n) filter += " OR id=1";
     for (int depth = 0; depth < 8; ++depth) filter = "id=2 OR play=5 AND (" + filter + ")";
@@ -72,8 +72,9 @@ TEST(Loading, AnInstallIdIsToldOnlyToWhoeverKnowsIt) {
 TEST(Ranking, CentresTheValueAsFarAsTheEndsAllowAndSharesRanks) {
     BackEnd backEnd;
     EXPECT_EQ(backEnd.ask(rankAround({}, 0, 25)), "NoData");
+    int account = 0;
     for (const int score : {90, 80, 80, 80, 60, 50, 50, 30, 20, 0}) {
-        backEnd.save(masters, newRow, {{"lv1score", score}}, true);
+        backEnd.save(masters, newRow, {{"oudid", fmt::format("a-{}", ++account)}, {"lv1score", score}}, true);
     }
     const struct {
         int value;

@@ -1,4 +1,5 @@
 #include "server/back_end.h"
+#include "server/checks.h"
 #include "server_rig/scratch_folder.h"
 
 #include <fmt/core.h>
@@ -40,6 +41,15 @@ public:
     int stop(int signal) {
         kill(process_, signal);
         return pclose(std::exchange(output_, nullptr));
+    }
+
+    /// The most memory that the process has held, in bytes.
+    std::size_t peakMemory() const {
+        std::ifstream status(fmt::format("/proc/{}/status", process_));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
+        }
+        return 0;
     }
 
     void limitFileSize(rlim_t bytes) const {
@@ -126,6 +136,24 @@ TEST_F(ServerProgram, AFullDiskFailsSavesUntilThereIsRoomAgain) {
     EXPECT_EQ(client.post(ledgerEntry(saved)).body, "INSERT");
     program.stop(SIGKILL);
     EXPECT_EQ(stored("SELECT count(*) FROM red"), std::to_string(saved + 1));
+}
+
+TEST_F(ServerProgram, LoadsOfLongRowsAtOnceTakeLittleMemory) {
+    Service(database).sql(fmt::format(
+        "WITH RECURSIVE ids(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM ids WHERE id < 1000)"
+        "INSERT INTO missions (id, data) SELECT id, '\"' || replace(hex(zeroblob({})), '0', 'x') || '\"' FROM ids",
+        (longestValue - 2) / 2));
+    Program program(database);
+    const std::size_t before = program.peakMemory();
+
+    std::vector<std::future<int>> loads;
+    for (int n = 0; n < 30; ++n) {
+        loads.push_back(std::async(std::launch::async, [port = program.port()] {
+            return SocketClient(port).post(wire::Load{missions, wire::LoadType::all, {}, mostRows}).status;
+        }));
+    }
+    for (auto& load : loads) EXPECT_EQ(load.get(), status::tooLarge);
+    EXPECT_LT(program.peakMemory() - before, 250'000'000U);
 }
 
 TEST_F(ServerProgram, TwoOnOneFileCountEverySaveOnce) {

@@ -10,7 +10,7 @@ using enum Table;
 void expectRefused(int status, const std::vector<Request>& requests) {
     BackEnd backEnd;
     backEnd.sql("INSERT INTO masters (oudid) VALUES ('a-1'), ('a-2');"
-                "INSERT INTO presents (mid, eid, qty) VALUES (1, 0, 5), (1, 2, 1)");
+                "INSERT INTO presents (mid, eid, qty) VALUES (1, 0, 5), (1, 2, 1), (1, 3, 1)");
     const std::string changes = backEnd.sql("SELECT total_changes()");
     for (const Request& request : requests) {
         SCOPED_TRACE(request.body.substr(0, 200));
@@ -78,7 +78,6 @@ TEST(Refusals, WhatOnlyTheOperatorsMayDo) {
                                          saving(appMasters, 1, {{"urliOS", "http://example.com"}}),
                                          saving(setting, 1, {{"adbanner", 1}}),
                                          saving(presents, newRow, {{"mid", 1}, {"eid", 0}, {"qty", 9}}),
-                                         saving(presents, 3, {{"mid", 1}, {"qty", 9}}),
                                          saving(presents, 1, {{"qty", 9}}),
                                          saving(presents, 1, {{"qty", 0}, {"modified", 9}}),
                                          saving(presents, 2, {{"eid", 0}}),
@@ -99,7 +98,7 @@ TEST(Refusals, ProbesForInstallIds) {
 
 TEST(Refusals, ASecondRowWithTheSameIdentity) {
     expectRefused(status::conflict,
-                  {saving(masters, 2, {{"oudid", "a-1"}}), saving(presents, 9, {{"mid", 1}, {"eid", 2}})});
+                  {saving(masters, 2, {{"oudid", "a-1"}}), saving(presents, 3, {{"mid", 1}, {"eid", 2}})});
 }
 
 TEST(Refusals, WrongPathMethodOrSize) {

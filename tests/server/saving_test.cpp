@@ -10,6 +10,7 @@ using wire::where;
 
 TEST(Saving, AFirstSaveMakesTheRowWithItsDefaults) {
     BackEnd backEnd;
+    backEnd.sql("INSERT INTO masters (id, oudid) VALUES (12, 'a-12')");
     EXPECT_EQ(backEnd.ask(Load{.table = players, .where = where("id", 12)}), "NoData");
 
     EXPECT_EQ(backEnd.save(players, 12, {{"ui", "ja"}, {"ver", "1.10"}}, true), "INSERT");
@@ -28,6 +29,7 @@ TEST(Saving, AFirstSaveMakesTheRowWithItsDefaults) {
 TEST(Saving, ALaterSaveChangesOnlyWhatItSendsAndStampsOnlyWhenAsked) {
     BackEnd backEnd;
     const std::string query = "SELECT id, play, diamond, timebase, created, modified FROM players";
+    backEnd.sql("INSERT INTO masters (oudid) VALUES ('a-1'), ('a-2')");
     backEnd.save(players, 1, {{"timebase", 7}});
     backEnd.save(players, 2, {{"diamond", 40}}, true);
 
@@ -43,11 +45,12 @@ TEST(Saving, ALaterSaveChangesOnlyWhatItSendsAndStampsOnlyWhenAsked) {
 
 TEST(Saving, NamesAndReceiptsAreStoredAsTyped) {
     BackEnd backEnd;
+    backEnd.sql("INSERT INTO masters (oudid) VALUES ('a-1')");
     for (const std::string name : {"a&b;c=d@e", "100% +1", "');--`\"\\", "あいうえおかきくけこ", "007"}) {
         backEnd.save(masters, 1, {{"name", name}});
         EXPECT_EQ(backEnd.columns(Load{masters, wire::LoadType::all, where("id", 1)}, {"name"}), name);
     }
-    backEnd.save(products, newRow, {{"data", R"({"a":"b;c"})"}, {"sig", "x+y/z=="}});
+    backEnd.save(products, newRow, {{"pid", "T1"}, {"data", R"({"a":"b;c"})"}, {"sig", "x+y/z=="}});
     EXPECT_EQ(backEnd.sql("SELECT data, sig FROM products"), R"({"a":"b;c"}|x+y/z==)");
 }
 
@@ -85,9 +88,6 @@ TEST(Saving, RowsThatOnlyLookAlikeAreAllKept) {
     BackEnd backEnd;
     for (const int change : {10, -10, 10}) backEnd.save(red, newRow, {{"mid", 7}, {"qty", change}});
     EXPECT_EQ(backEnd.sql("SELECT qty FROM red"), "10 -10 10");
-
-    for (int purchase = 0; purchase < 2; ++purchase) backEnd.save(products, newRow, {{"mid", 7}, {"pid", ""}});
-    EXPECT_EQ(backEnd.ask(wire::Count{products}), "2");
 }
 
 TEST(Saving, EachGiftAddsOneHeartToWhatIsStored) {

@@ -47,6 +47,7 @@ TEST(Storage, ALockFailsSavesButNotLoads) {
     Service service(folder / "backend.db", systemTime, 50ms);
     Service shell(folder / "backend.db");
     const Request save = posted(wire::Save{players, 1, {{"diamond", 5}}});
+    shell.sql("INSERT INTO masters (oudid) VALUES ('a-1')");
 
     shell.sql("BEGIN IMMEDIATE; UPDATE setting SET adbanner = 1");
     const Response refusal = service.handle(save);

@@ -43,6 +43,15 @@ void SocketClient::sendBytes(std::string_view bytes) {
     send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
+std::string SocketClient::receiveToTheEnd() {
+    const timeval patience{.tv_sec = 2};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string received;
+    while (receiveMore(received)) {
+    }
+    return received;
+}
+
 Response SocketClient::receive() {
     constexpr std::string_view endOfHead = "\r\n\r\n";
     std::string head;

@@ -21,6 +21,9 @@ public:
 
     void sendBytes(std::string_view bytes);
 
+    /// All that arrives until the server ends the connection, or nothing more comes for two seconds.
+    std::string receiveToTheEnd();
+
 private:
     Response receive();
     bool receiveMore(std::string& received);

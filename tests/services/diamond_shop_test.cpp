@@ -275,7 +275,7 @@ TEST(Purchase, IsRecordedInTheFormOfItsStore) {
 TEST(Purchase, WithAnUnpaidOrUnreadableReceiptCreditsNothing) {
     for (const std::string receipt : {R"({"orderId":"1","productId":"sandbox.pebpeb.0600","purchaseState":1})",
                                       R"({"orderId":"1","productId":"sandbox.pebpeb.0600"})",
-                                      R"({"orderId":1,"productId":[],"purchaseState":0})", "[]", "", "no JSON \xff"}) {
+                                      R"({"orderId":1,"productId":[],"purchaseState":0})", "[]", "", "no JSON ÿ"}) {
         SCOPED_TRACE(receipt);
         PhoneOptions options = on(TargetStore::Google);
         options.store.tamper = [&](Transaction& sold) { sold.receipt = receipt; };

@@ -47,14 +47,14 @@ Connection::Connection(const std::filesystem::path& file, std::chrono::milliseco
     expectOk(sqlite3_busy_timeout(handle, static_cast<int>(patience.count())));
 }
 
-wire::Rows Connection::run(const Sql& sql) {
+wire::Rows Connection::run(const Sql& sql, const RowCheck& check) {
     sqlite3_stmt* statement = compiled(sql.text);
     int place = 0;
     for (const auto& value : sql.values) {
         expectOk(std::visit([&](const auto& content) { return bindValue(statement, ++place, content); }, value));
     }
     wire::Rows rows;
-    collect(statement, rows);
+    collect(statement, rows, check);
     return rows;
 }
 
@@ -82,11 +82,14 @@ sqlite3_stmt* Connection::compiled(const std::string& text) {
     return statements_.emplace(text, compile(text.c_str())).first->second.get();
 }
 
-void Connection::collect(sqlite3_stmt* statement, wire::Rows& rows) {
+void Connection::collect(sqlite3_stmt* statement, wire::Rows& rows, const RowCheck& check) {
     // A statement that is left unfinished would keep its lock.
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> rewind(statement, sqlite3_reset);
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(currentRow(statement));
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        rows.push_back(currentRow(statement));
+        if (check) check(rows.back());
+    }
     if (result != SQLITE_DONE) expectOk(result);
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -28,8 +29,11 @@ public:
     /// `patience` is how long a statement waits for another connection's lock.
     Connection(const std::filesystem::path& file, std::chrono::milliseconds patience);
 
+    /// Sees each row as it is read, and may throw to end the reading.
+    using RowCheck = std::function<void(const wire::Row&)>;
+
     /// Runs one statement, which is kept compiled for the next time.
-    wire::Rows run(const Sql& sql);
+    wire::Rows run(const Sql& sql, const RowCheck& check = {});
 
     /// Runs any number of statements, and gives the rows of them all.
     wire::Rows runScript(const std::string& script);
@@ -46,7 +50,7 @@ private:
 
     Statement compile(const char* text, const char** rest = nullptr);
     sqlite3_stmt* compiled(const std::string& text);
-    void collect(sqlite3_stmt* statement, wire::Rows& rows);
+    void collect(sqlite3_stmt* statement, wire::Rows& rows, const RowCheck& check = {});
     void expectOk(int result) const;
 
     std::unique_ptr<sqlite3, Release> handle_;

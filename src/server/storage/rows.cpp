@@ -1,9 +1,21 @@
 #include "server/storage/rows.h"
 
+#include "server/errors.h"
+
+#include <fmt/core.h>
+
 namespace pebpeb::server {
 
 wire::Rows TableRows::select(const Selection& selection) const {
-    return connection_.run(selectRows(schema_, selection));
+    std::size_t length = 0;
+    // The rows are refused as they come, so that they never take much more room than an answer may.
+    return connection_.run(selectRows(schema_, selection), [&](const wire::Row& row) {
+        length += wire::formattedLengthAtMost(row);
+        if (length > selection.longestAnswer) {
+            throw TooLarge(
+                fmt::format("the answer would be longer than {} bytes: ask for fewer rows", selection.longestAnswer));
+        }
+    });
 }
 
 std::optional<wire::Row> TableRows::first(wire::Filter filter, wire::Order order) const {
@@ -16,8 +28,8 @@ std::int64_t TableRows::count(const wire::Filter& filter) const {
     return connection_.run(countRows(schema_, filter)).at(0).number("count").value();
 }
 
-void TableRows::insert(const wire::Values& values) {
-    connection_.run(insertRow(schema_, values));
+std::int64_t TableRows::insert(const wire::Values& values) {
+    return connection_.run(insertRow(schema_, values)).at(0).number("id").value();
 }
 
 void TableRows::update(std::int64_t id, const wire::Values& values) {

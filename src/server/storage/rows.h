@@ -13,11 +13,15 @@ public:
 
     const TableSchema& schema() const { return schema_; }
 
+    /// Another table, as the same connection sees it.
+    TableRows other(wire::Table table) const { return {connection_, table}; }
+
     wire::Rows select(const Selection& selection) const;
     std::optional<wire::Row> first(wire::Filter filter, wire::Order order = {}) const;
     std::int64_t count(const wire::Filter& filter) const;
 
-    void insert(const wire::Values& values);
+    /// Gives the id of the new row.
+    std::int64_t insert(const wire::Values& values);
     void update(std::int64_t id, const wire::Values& values);
 
 private:

@@ -217,11 +217,11 @@ Sql countRows(const TableSchema& table, const Filter& filter) {
 Sql insertRow(const TableSchema& table, const wire::Values& values) {
     Builder sql(table);
     sql.text("INSERT INTO ").tableName();
-    if (values.empty()) return sql.text(" DEFAULT VALUES").take();
+    if (values.empty()) return sql.text(" DEFAULT VALUES RETURNING `id`").take();
 
     sql.text(" (").list(values, ", ", [&](const wire::Value& each) { sql.column(each.column); });
     sql.text(") VALUES (").list(values, ", ", [&](const wire::Value& each) { sql.value(each.column, each.text); });
-    return sql.text(")").take();
+    return sql.text(") RETURNING `id`").take();
 }
 
 Sql updateRow(const TableSchema& table, std::int64_t id, const wire::Values& values) {

@@ -5,6 +5,8 @@
 #include "wire/filter.h"
 #include "wire/request.h"
 
+#include <limits>
+
 // The statements of the ten tables. Every name in them is taken from the schema and every value is bound, so nothing
 // that a request holds becomes SQL.
 namespace pebpeb::server {
@@ -15,6 +17,7 @@ struct Selection {
     wire::Order order;
     std::int64_t limit = 1;
     std::int64_t offset = 0;
+    std::size_t longestAnswer = std::numeric_limits<std::size_t>::max(); ///< Rows that need more are refused.
 };
 
 /// The script that makes the tables, their indexes and the operators' first rows.
@@ -26,6 +29,7 @@ Sql selectRows(const TableSchema& table, const Selection& selection);
 /// Gives one row with the column `count`.
 Sql countRows(const TableSchema& table, const wire::Filter& filter);
 
+/// Gives one row with the column `id`.
 Sql insertRow(const TableSchema& table, const wire::Values& values);
 Sql updateRow(const TableSchema& table, std::int64_t id, const wire::Values& values);
 

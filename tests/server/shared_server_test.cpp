@@ -1,0 +1,167 @@
+#include "server/back_end.h"
+#include "server/checks.h"
+#include "server/http_server.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+namespace pebpeb::server {
+namespace {
+
+using namespace wire;
+using enum Table;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+/// A server on a socket, as players share it, with the account 1.
+class SharedServer : public testing::Test {
+protected:
+    SharedServer() { backEnd.sql("INSERT INTO masters (oudid, name) VALUES ('a-1', 'Ann')"); }
+
+    std::string answer(const BackendRequest& request) { return client.post(request).body; }
+
+    /// The request is refused with the status and one line, and changes nothing.
+    void expectRefused(int status, const BackendRequest& request) {
+        SCOPED_TRACE(payloadOf(request).substr(0, 200));
+        const std::string changes = backEnd.sql("SELECT total_changes()");
+        const Response response = client.post(request);
+        EXPECT_EQ(response.status, status);
+        EXPECT_THAT(response.body.substr(0, 200), MatchesRegex("[ -~]{10,120}\n"));
+        EXPECT_EQ(backEnd.sql("SELECT total_changes()"), changes);
+    }
+
+    BackEnd backEnd;
+    const HttpServer server{backEnd.service};
+    SocketClient client{server.port()};
+};
+
+TEST_F(SharedServer, NoValueAndNoAnswerOutgrowsItsBound) {
+    const std::string longest(longestValue, 'x');
+    const Save tooLong[] = {
+        {players, 1, {{"ui", longest + "x"}}},
+        {missions, 1, {{"data", '"' + longest + '"'}}, false},
+        {products, newRow, {{"pid", "T1"}, {"sig", longest + "x"}}, false},
+        {masters, newRow, {{"oudid", longest + "x"}}},
+    };
+    for (const Save& save : tooLong) expectRefused(status::tooLarge, save);
+    EXPECT_EQ(answer(Save{players, 1, {{"ui", longest}}}), "INSERT");
+
+    // Rows of the longest values: a page of 50 fits in an answer, one of a thousand would take 16 MB.
+    backEnd.sql(fmt::format("WITH RECURSIVE ids(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM ids WHERE id < 1000)"
+                            "INSERT INTO missions (id, data) SELECT id, '\"' || replace(hex(zeroblob({})), '0', 'x')"
+                            " || '\"' FROM ids",
+                            (longestValue - 2) / 2));
+    const Response page = client.post(Load{missions, LoadType::all, {}, 50});
+    EXPECT_EQ(page.status, status::ok);
+    EXPECT_EQ(parseRows(page.body).value().size(), 50U);
+    expectRefused(status::tooLarge, Load{missions, LoadType::all, {}, mostRows});
+}
+
+TEST_F(SharedServer, OnlyAnAccountsOwnRowsAreMadeWithTheIdTheySend) {
+    for (const Table table : {masters, players, customs, missions, presents, coops}) {
+        expectRefused(status::notFound, Save{table, std::numeric_limits<std::int64_t>::max(), {}, false});
+    }
+    for (const Table table : {players, customs, missions}) {
+        expectRefused(status::notFound, Save{table, 2, {}, false});
+        EXPECT_EQ(answer(Save{table, 1, {}, false}), "INSERT");
+    }
+    EXPECT_EQ(answer(Save{masters, newRow, {{"oudid", "a-2"}}}), "INSERT");
+    EXPECT_EQ(backEnd.sql("SELECT id FROM masters"), "1 2");
+
+    // The friend dialog takes ids of up to 10 digits.
+    backEnd.sql("INSERT INTO masters (id, oudid) VALUES (9999999999, 'a-last')");
+    const Response full = client.post(Save{masters, newRow, {{"oudid", "a-3"}}});
+    EXPECT_EQ(full.status, status::unavailable);
+    EXPECT_THAT(full.body, MatchesRegex("[ -~]{10,120}\n"));
+    EXPECT_EQ(backEnd.sql("SELECT id FROM masters"), "1 2 9999999999");
+}
+
+TEST_F(SharedServer, TheLedgerAndThePurchasesAreOnlyAddedTo) {
+    EXPECT_EQ(answer(Save{red, newRow, {{"mid", 1}, {"qty", 600}, {"after", 650}, {"case", 1}}, false}), "INSERT");
+    EXPECT_EQ(answer(Save{products, newRow, {{"mid", 1}, {"pid", "T1"}, {"inappid", 2}, {"case", 1}}, false}),
+              "INSERT");
+    for (const Table table : {red, products}) {
+        for (const std::int64_t id : {1, 2}) expectRefused(status::forbidden, Save{table, id, {{"mid", 2}}, false});
+    }
+    EXPECT_EQ(backEnd.sql("SELECT * FROM red; SELECT mid, pid FROM products"), "1|1|600|650|1|0 1|T1");
+}
+
+TEST_F(SharedServer, EveryRowKeepsTheIdentityByWhichAResendIsKnown) {
+    const Save request{coops, newRow, {{"ida", 1}, {"idb", 2}, {"case", 0}, {"send", 2}}, false};
+    EXPECT_EQ(answer(request), "INSERT");
+    const Save refused[] = {
+        {coops, newRow, {{"ida", 2}, {"idb", 1}, {"case", 0}, {"send", 2}}, false},
+        {coops, newRow, {{"idb", 2}, {"case", 0}, {"send", 2}}, false},
+        {coops, 1, {{"ida", 3}}, false},
+        {products, newRow, {{"mid", 1}, {"inappid", 1}, {"case", 1}}, false},
+        {products, newRow, {{"mid", 1}, {"pid", ""}}, false},
+        {masters, newRow, {{"name", "Bob"}}},
+        {masters, newRow, {{"oudid", ""}, {"name", "Bob"}}},
+        {masters, 1, {{"oudid", ""}}},
+    };
+    for (const Save& save : refused) expectRefused(status::badRequest, save);
+
+    EXPECT_EQ(answer(request), "INSERT");
+    EXPECT_EQ(backEnd.sql("SELECT ida, idb FROM coops"), "1|2");
+}
+
+TEST_F(SharedServer, TextsAreKeptOnlyAsWellFormedUtf8) {
+    for (const std::string bad : {"\xFF", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        const Save refused[] = {
+            {players, 1, {{"ui", bad}}},
+            {players, 1, {{"country", "J" + bad}}},
+            {customs, 1, {{"equip", R"({")" + bad + R"(":1})"}}, false},
+            {missions, 1, {{"data", R"({"4":")" + bad + R"("})"}}, false},
+            {products, newRow, {{"pid", bad}}, false},
+            {products, newRow, {{"pid", "T1"}, {"data", bad}}, false},
+            {masters, newRow, {{"oudid", bad}}},
+            {masters, 1, {{"name", bad}}},
+        };
+        for (const Save& save : refused) expectRefused(status::badRequest, save);
+    }
+    const std::string text = "ja-JP 日本語 ü 𝄞";
+    EXPECT_EQ(answer(Save{players, 1, {{"ui", text}}}), "INSERT");
+    EXPECT_EQ(parseRow(answer(Load{players, LoadType::first, where("id", 1)})).value().text("ui"), text);
+}
+
+TEST_F(SharedServer, ARequestWhoseEndIsInDoubtIsRefusedWhole) {
+    const std::string body = bodyOf(Save{red, newRow, {{"mid", 1}}, false});
+    const std::string line = fmt::format("POST {} HTTP/1.1\r\nHost: localhost\r\n", iosEndpoint);
+    const std::string length = fmt::format("Content-Length: {}\r\n", body.size());
+    const std::string chunks =
+        fmt::format("Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+    const std::string requests[] = {
+        line + length + "Content-Length: 3\r\n\r\n" + body,
+        line + "Content-Length: 3\r\n" + chunks,
+        line + length + chunks,
+        "POST " + std::string(iosEndpoint) + std::string("\0.txt", 5) + " HTTP/1.1\r\n" + length + "\r\n" + body,
+    };
+    for (const std::string& request : requests) {
+        SocketClient sender(server.port());
+        sender.sendBytes(request);
+        const std::string received = sender.receiveToTheEnd();
+        SCOPED_TRACE(received);
+
+        const std::size_t headEnd = received.find("\r\n\r\n");
+        ASSERT_NE(headEnd, std::string::npos);
+        const std::string head = received.substr(0, headEnd + 2);
+        const std::string reason = received.substr(headEnd + 4);
+        EXPECT_TRUE(head.starts_with("HTTP/1.1 400 Bad Request\r\n"));
+        EXPECT_THAT(head, HasSubstr("\r\nContent-Type: text/plain; charset=utf-8\r\n"));
+        EXPECT_THAT(head, HasSubstr(fmt::format("\r\nContent-Length: {}\r\n", reason.size())));
+        EXPECT_THAT(reason, MatchesRegex("[ -~]{10,120}\n"));
+    }
+    EXPECT_EQ(backEnd.sql("SELECT count(*) FROM red"), "0");
+
+    const std::string time = "getTime";
+    SocketClient sender(server.port());
+    sender.sendBytes(line + "Content-Length: 7\r\ncontent-length: 7\r\n\r\n" + time);
+    sender.sendBytes(line + "Transfer-Encoding: chunked\r\n\r\n7\r\n" + time + "\r\n0\r\n\r\n");
+    const std::string answers = sender.receiveToTheEnd();
+    EXPECT_EQ(std::ranges::count(answers, '\n'), 10) << answers;
+    EXPECT_THAT(answers, MatchesRegex("(HTTP/1.1 200 OK\r\n[^\n]*\n[^\n]*\n[^\n]*\n\r\n1000){2}"));
+}
+
+} // namespace
+} // namespace pebpeb::server
