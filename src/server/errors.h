@@ -20,6 +20,11 @@ struct TooLarge : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The long answers of others fill the room that such an answer needs.
+struct Busy : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The database is locked, full, damaged or no database at all.
 struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -31,13 +31,21 @@ void endRequest(void*, MHD_Connection*, void** request, MHD_RequestTerminationCo
     delete static_cast<Request*>(*request);
 }
 
+void release(void* response) {
+    delete static_cast<Response*>(response);
+}
+
+/// The library sends the body from the response itself and releases it once it is sent, with the room it holds.
 MHD_Result send(MHD_Connection* connection, Response response) {
+    auto kept = std::make_unique<Response>(std::move(response));
     const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> reply(
-        MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY),
+        MHD_create_response_from_buffer_with_free_callback_cls(kept->body.size(), kept->body.data(), release,
+                                                               kept.get()),
         MHD_destroy_response);
     if (!reply) return MHD_NO;
-    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
-    return MHD_queue_response(connection, static_cast<unsigned>(response.status), reply.get());
+    const Response& sent = *kept.release();
+    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, sent.contentType.c_str());
+    return MHD_queue_response(connection, static_cast<unsigned>(sent.status), reply.get());
 }
 
 struct LengthHeaders {

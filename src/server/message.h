@@ -1,5 +1,8 @@
 #pragma once
 
+#include "server/answer_room.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +41,7 @@ struct Response {
     int status = status::ok;
     std::string body;
     std::string contentType{plainText};
+    std::shared_ptr<AnswerRoom::Share> room; ///< Held until the body has been sent.
 };
 
 /// A longer body is refused, so a transport need keep only one byte more.

@@ -39,8 +39,10 @@ std::int64_t systemTime() {
     return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
 }
 
-Service::Service(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds patience)
-    : database_(std::make_unique<Database>(database, patience)), clock_(std::move(clock)) {
+Service::Service(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds patience,
+                 std::size_t longAnswerRoom)
+    : database_(std::make_unique<Database>(database, patience)), clock_(std::move(clock)),
+      longAnswers_(longAnswerRoom, longAnswer) {
     for (const std::string_view endpoint : {wire::iosEndpoint, wire::googleEndpoint}) {
         route("POST", std::string(endpoint), [this](const Request& request) { return answerGame(request); });
     }
@@ -62,6 +64,8 @@ Response Service::handle(const Request& request) {
         return refusal(status::tooLarge, error.what());
     } catch (const Conflict& error) {
         return refusal(status::conflict, error.what());
+    } catch (const Busy& error) {
+        return refusal(status::unavailable, error.what());
     } catch (const StorageError& error) {
         return refusal(status::unavailable, error.what());
     } catch (const std::exception& error) {
@@ -73,8 +77,9 @@ void Service::route(std::string method, std::string path, Handler handler) {
     routes_[std::move(path)][std::move(method)] = std::move(handler);
 }
 
-wire::Rows Service::load(const wire::Load& load) {
-    const Selection selection = checked(load);
+wire::Rows Service::load(const wire::Load& load, AnswerRoom::Share* room) {
+    Selection selection = checked(load);
+    selection.room = room;
     return readFrom(*database_, load.table, [&](const TableRows& rows) { return rows.select(selection); });
 }
 
@@ -93,39 +98,41 @@ Response Service::dispatch(const Request& request) {
 }
 
 Response Service::answerGame(const Request& request) {
-    return {.body = std::visit([this](const auto& kind) { return answer(kind); }, wire::parseRequest(request.body))};
+    return std::visit([this](const auto& kind) { return answer(kind); }, wire::parseRequest(request.body));
 }
 
-std::string Service::answer(const wire::Load& request) {
-    if (request.type == wire::LoadType::count) return countText(*database_, request.table, checked(request).filter);
-
-    const wire::Rows rows = load(request);
+Response Service::answer(const wire::Load& request) {
+    if (request.type == wire::LoadType::count) {
+        return {.body = countText(*database_, request.table, checked(request).filter)};
+    }
+    auto room = std::make_shared<AnswerRoom::Share>(longAnswers_);
+    const wire::Rows rows = load(request, room.get());
     const bool single = request.type == wire::LoadType::first && !rows.empty();
-    return single ? wire::formatRow(rows.front()) : wire::formatRows(rows);
+    return {.body = single ? wire::formatRow(rows.front()) : wire::formatRows(rows), .room = std::move(room)};
 }
 
-std::string Service::answer(const wire::Save& request) {
+Response Service::answer(const wire::Save& request) {
     check(request);
     std::string outcome;
     database_->write([&](Connection& connection) {
         TableRows rows(connection, request.table);
         outcome = carryOut(rows, request, clock_());
     });
-    return outcome;
+    return {.body = outcome};
 }
 
-std::string Service::answer(const wire::Rankfb& request) {
+Response Service::answer(const wire::Rankfb& request) {
     check(request);
-    return wire::formatRows(
-        readFrom(*database_, request.table, [&](const TableRows& rows) { return rankedRows(rows, request); }));
+    return {.body = wire::formatRows(
+                readFrom(*database_, request.table, [&](const TableRows& rows) { return rankedRows(rows, request); }))};
 }
 
-std::string Service::answer(const wire::Count& request) {
-    return countText(*database_, request.table, {});
+Response Service::answer(const wire::Count& request) {
+    return {.body = countText(*database_, request.table, {})};
 }
 
-std::string Service::answer(const wire::GetTime&) {
-    return std::to_string(clock_());
+Response Service::answer(const wire::GetTime&) {
+    return {.body = std::to_string(clock_())};
 }
 
 } // namespace pebpeb::server

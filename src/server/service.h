@@ -28,8 +28,10 @@ public:
 
     /// Opens the database, or makes it; ":memory:" names one that ends with the service. Throws StorageError.
     /// `patience` is how long a save waits for a lock, and lies well within the time that the game waits for an answer.
+    /// Long answers share `longAnswerRoom` bytes.
     explicit Service(const std::filesystem::path& database, Clock clock = systemTime,
-                     std::chrono::milliseconds patience = std::chrono::seconds(3));
+                     std::chrono::milliseconds patience = std::chrono::seconds(3),
+                     std::size_t longAnswerRoom = roomForLongAnswers);
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
     ~Service();
@@ -41,8 +43,8 @@ public:
     /// Lets the handler answer requests with the method for the path and, if that ends in "/", for all beneath it.
     void route(std::string method, std::string path, Handler handler);
 
-    /// The rows that a client would get for the load.
-    wire::Rows load(const wire::Load& load);
+    /// The rows that a client would get for the load. Long ones hold the room's share until it ends.
+    wire::Rows load(const wire::Load& load, AnswerRoom::Share* room = nullptr);
 
     /// Runs statements as an operator would in the sqlite3 shell, and gives their rows. Throws StorageError.
     wire::Rows sql(const std::string& statements);
@@ -51,14 +53,15 @@ private:
     Response dispatch(const Request& request);
     Response answerGame(const Request& request);
 
-    std::string answer(const wire::Load& request);
-    std::string answer(const wire::Save& request);
-    std::string answer(const wire::Rankfb& request);
-    std::string answer(const wire::Count& request);
-    std::string answer(const wire::GetTime& request);
+    Response answer(const wire::Load& request);
+    Response answer(const wire::Save& request);
+    Response answer(const wire::Rankfb& request);
+    Response answer(const wire::Count& request);
+    Response answer(const wire::GetTime& request);
 
     std::unique_ptr<Database> database_;
     Clock clock_;
+    AnswerRoom longAnswers_;
     std::map<std::string, std::map<std::string, Handler>, std::less<>> routes_; ///< By path, then by method.
 };
 

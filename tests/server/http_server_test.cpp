@@ -7,6 +7,7 @@
 namespace pebpeb::server {
 namespace {
 
+using testing::_;
 using testing::FieldsAre;
 
 TEST(HttpServer, HandsTargetAndBodyToTheServiceAndItsAnswerBack) {
@@ -18,8 +19,8 @@ TEST(HttpServer, HandsTargetAndBodyToTheServiceAndItsAnswerBack) {
     EXPECT_EQ(server.url(), "http://127.0.0.1:" + std::to_string(server.port()));
 
     SocketClient client(server.port());
-    EXPECT_THAT(client.post(wire::GetTime{}), FieldsAre(200, "1000", plainText));
-    EXPECT_THAT(client.exchange({"GET", "/hello?surname=x&name=a%26b+c&z=1"}), FieldsAre(200, "a&b c", htmlText));
+    EXPECT_THAT(client.post(wire::GetTime{}), FieldsAre(200, "1000", plainText, _));
+    EXPECT_THAT(client.exchange({"GET", "/hello?surname=x&name=a%26b+c&z=1"}), FieldsAre(200, "a&b c", htmlText, _));
     EXPECT_EQ(client.exchange({"GET", "/hello"}).body, "nobody");
     EXPECT_EQ(client.exchange({"GET", "/"}).status, status::notFound);
 }

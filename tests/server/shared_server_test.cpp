@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <limits>
+#include <optional>
 
 namespace pebpeb::server {
 namespace {
@@ -56,6 +57,29 @@ TEST_F(SharedServer, NoValueAndNoAnswerOutgrowsItsBound) {
     EXPECT_EQ(page.status, status::ok);
     EXPECT_EQ(parseRows(page.body).value().size(), 50U);
     expectRefused(status::tooLarge, Load{missions, LoadType::all, {}, mostRows});
+}
+
+TEST(LongAnswers, ShareOneRoomInWhichTheGamesOwnNeedNoPlace) {
+    Service service{":memory:", systemTime, std::chrono::seconds(3), 1'500'000};
+    service.sql("WITH RECURSIVE ids(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM ids WHERE id < 1000)"
+                "INSERT INTO missions (id, data) SELECT id, '\"' || replace(hex(zeroblob(450)), '0', 'x') || '\"'"
+                " FROM ids");
+    const Request longLoad = posted(Load{missions, LoadType::all, {}, mostRows});
+
+    // An answer of almost 1 MB that has not been sent yet holds its room.
+    std::optional<Response> unsent = service.handle(longLoad);
+    ASSERT_EQ(unsent->status, status::ok);
+    const Response refused = service.handle(longLoad);
+    EXPECT_EQ(refused.status, status::unavailable);
+    EXPECT_THAT(refused.body, MatchesRegex("[ -~]{10,120}\n"));
+    EXPECT_EQ(service.handle(posted(Load{missions, LoadType::all, {}, 50})).status, status::ok);
+
+    unsent.reset();
+    EXPECT_EQ(service.handle(longLoad).status, status::ok);
+
+    // Once sent, an answer gives its room back.
+    const HttpServer server{service};
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(SocketClient(server.port()).exchange(longLoad).status, status::ok);
 }
 
 TEST_F(SharedServer, OnlyAnAccountsOwnRowsAreMadeWithTheIdTheySend) {

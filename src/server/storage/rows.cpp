@@ -15,6 +15,9 @@ wire::Rows TableRows::select(const Selection& selection) const {
             throw TooLarge(
                 fmt::format("the answer would be longer than {} bytes: ask for fewer rows", selection.longestAnswer));
         }
+        if (selection.room && !selection.room->growTo(length)) {
+            throw Busy("the server is busy with other long answers: ask for fewer rows, or later");
+        }
     });
 }
 

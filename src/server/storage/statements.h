@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/answer_room.h"
 #include "server/schema.h"
 #include "server/storage/connection.h"
 #include "wire/filter.h"
@@ -18,6 +19,7 @@ struct Selection {
     std::int64_t limit = 1;
     std::int64_t offset = 0;
     std::size_t longestAnswer = std::numeric_limits<std::size_t>::max(); ///< Rows that need more are refused.
+    AnswerRoom::Share* room = nullptr; ///< Where rows beyond a short answer take their room.
 };
 
 /// The script that makes the tables, their indexes and the operators' first rows.
