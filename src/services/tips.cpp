@@ -58,6 +58,8 @@ void Tips::showPage() {
 void Tips::turnPage() {
     ++page_;
     if (page_ < tip_.pages.size()) showPage();
+    // The tip's own layer fades, not the group: the group, left clear, would hide what the view shows there later,
+    // such as a log-in board.
     if (page_ == tip_.pages.size()) layer_.animate().to(fadeTime, {.alpha = 0}).then([this] { close(); });
 }
 

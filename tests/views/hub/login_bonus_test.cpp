@@ -69,6 +69,27 @@ TEST(LoginBonus, IsSavedBeforeTheBoardAndPaidOnceADay) {
     EXPECT_EQ(phone.storedPlayer().diamond, 180);
 }
 
+TEST(LoginBonus, ShowsItsBoardWhereATipHasClosedBefore) {
+    Phone phone{account().withTips().proficiency(7).diamonds(150)};
+    phone.openHub();
+    phone.tap("home_play");
+    phone.wait(2s);
+    phone.tap("ok");
+    phone.wait(1s);
+    ASSERT_FALSE(phone.shows("ok"));
+    phone.tap("button_back");
+
+    // The day turns while the hub stays open, and a trade's new build of the screen pays the bonus.
+    phone.putAway(24h);
+    phone.wait(1s);
+    phone.tap("button_plus");
+    phone.tap("button_trade", 1);
+    phone.answerAlert();
+    phone.wait(2s);
+    EXPECT_THAT(phone.ledger(), ElementsAre("-50|100|2", "10|110|8"));
+    EXPECT_TRUE(phone.shows("login_base"));
+}
+
 TEST(LoginBonus, TheGlowTurnsBackwardsBehindAPlainBalance) {
     Phone phone{account().proficiency(1).diamonds(120).lastLogin(testEpoch - day, 4)};
     phone.openHub();
