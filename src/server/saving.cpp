@@ -33,6 +33,11 @@ std::optional<std::int64_t> sentNumber(const Values& values, std::string_view co
     return wire::parseInteger(sentText(values, column).value_or(""));
 }
 
+/// The tables that hold one row for each account, under the account's id.
+bool isAccountsOwn(Table table) {
+    return table == Table::players || table == Table::customs || table == Table::missions;
+}
+
 void set(Values& values, Value value) {
     std::erase_if(values, [&](const Value& old) { return old.column == value.column; });
     values.push_back(std::move(value));
@@ -64,8 +69,12 @@ public:
             return wire::updated;
         }
         if (save_.id) {
-            expectAccount();
+            expectOwnRow();
             add();
+        } else if (isAccountsOwn(save_.table)) {
+            // Else rows chosen by anybody would wait for the next account, and be the first that it finds.
+            throw NotFound(
+                fmt::format("rows of {} are made only for an account, by a save keyed by its id", schema_.name()));
         } else if (const std::optional<Row> twin = rowSentBefore()) {
             // A giver does not learn the id of a new row, so the next gift comes as a new row again.
             if (save_.table == Table::presents) change(*twin);
@@ -79,14 +88,17 @@ private:
     std::optional<Row> rowWithKey() const { return save_.id ? table_.first(equalTo({"id", *save_.id})) : std::nullopt; }
 
     /// Only the rows that every account has are made with an id of the sender's choosing, which is the account's.
-    void expectAccount() const {
-        const Table table = save_.table;
-        if (table != Table::players && table != Table::customs && table != Table::missions) {
+    void expectOwnRow() const {
+        if (!isAccountsOwn(save_.table)) {
             throw NotFound(
                 fmt::format("{} has no row {}, and only the back end numbers new rows", schema_.name(), *save_.id));
         }
-        if (!table_.other(Table::masters).first(equalTo({"id", *save_.id}))) {
-            throw NotFound(fmt::format("there is no account {}", *save_.id));
+        expectAccount(*save_.id);
+    }
+
+    void expectAccount(std::int64_t id) const {
+        if (!table_.other(Table::masters).first(equalTo({"id", id}))) {
+            throw NotFound(fmt::format("there is no account {}", id));
         }
     }
 

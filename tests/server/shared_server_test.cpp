@@ -101,6 +101,26 @@ TEST_F(SharedServer, OnlyAnAccountsOwnRowsAreMadeWithTheIdTheySend) {
     EXPECT_EQ(backEnd.sql("SELECT id FROM masters"), "1 2 9999999999");
 }
 
+TEST_F(SharedServer, NoRowWaitsForAnAccountThatIsNotYetMade) {
+    const Save unkeyed[] = {
+        {players, newRow, {{"play", 0}, {"timebase", 9'999'999'999}}},
+        {players, newRow, {{"diamond", 999'999}}},
+        {customs, newRow, {{"equipset", "[99,99,99]"}}, false},
+        {missions, newRow, {{"next", 999'999}}, false},
+    };
+    for (const Save& save : unkeyed) expectRefused(status::notFound, save);
+
+    // The next player to register starts with the rows of every new player.
+    EXPECT_EQ(answer(Save{masters, newRow, {{"oudid", "a-2"}, {"name", "Bob"}}}), "INSERT");
+    for (const Table table : {players, customs, missions}) {
+        EXPECT_EQ(answer(Load{table, LoadType::first, where("id", 2)}), "NoData") << tableName(table);
+        EXPECT_EQ(answer(Save{table, 2, {}}), "INSERT") << tableName(table);
+    }
+    EXPECT_EQ(backEnd.sql("SELECT id, play, diamond FROM players; SELECT equipset FROM customs;"
+                          "SELECT next FROM missions"),
+              "2|5|0 [0,0,0] 4");
+}
+
 TEST_F(SharedServer, TheLedgerAndThePurchasesAreOnlyAddedTo) {
     EXPECT_EQ(answer(Save{red, newRow, {{"mid", 1}, {"qty", 600}, {"after", 650}, {"case", 1}}, false}), "INSERT");
     EXPECT_EQ(answer(Save{products, newRow, {{"mid", 1}, {"pid", "T1"}, {"inappid", 2}, {"case", 1}}, false}),
