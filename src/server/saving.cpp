@@ -184,6 +184,10 @@ private:
         Values values = save_.values;
         if (save_.table == Table::presents && !settlePresent(stored, values)) return;
         if (changesIdentity(values)) checkIdentity(changed(stored, values));
+        // The install id is the only key to an account: whoever could write it could take the account or lock it.
+        if (save_.table == Table::masters && sentText(values, "oudid")) {
+            throw Forbidden("oudid is written once, when the account is made, and never changed");
+        }
         stamp(values, "modified");
         table_.update(stored.number("id").value(), values);
     }

@@ -121,6 +121,21 @@ TEST_F(SharedServer, NoRowWaitsForAnAccountThatIsNotYetMade) {
               "2|5|0 [0,0,0] 4");
 }
 
+TEST_F(SharedServer, AnAccountKeepsTheInstallIdThatMadeIt) {
+    EXPECT_EQ(answer(Save{masters, newRow, {{"oudid", "a-2"}, {"name", "Bob"}}}), "INSERT");
+    const Save rewrites[] = {
+        {masters, 2, {{"oudid", "STOLEN"}}},
+        {masters, 2, {{"name", "Eve"}, {"oudid", "STOLEN"}}, false},
+        {masters, 2, {{"oudid", "a-1"}}},
+        {masters, 2, {{"oudid", "a-2"}}},
+    };
+    for (const Save& save : rewrites) expectRefused(status::forbidden, save);
+
+    EXPECT_EQ(answer(Save{masters, 2, {{"name", "Bo"}, {"lv1score", 900}}}), "UPDATE");
+    EXPECT_EQ(answer(Save{masters, newRow, {{"oudid", "a-2"}, {"name", "Bob"}}}), "INSERT");
+    EXPECT_EQ(backEnd.sql("SELECT id, oudid, name, lv1score FROM masters"), "1|a-1|Ann|0 2|a-2|Bo|900");
+}
+
 TEST_F(SharedServer, TheLedgerAndThePurchasesAreOnlyAddedTo) {
     EXPECT_EQ(answer(Save{red, newRow, {{"mid", 1}, {"qty", 600}, {"after", 650}, {"case", 1}}, false}), "INSERT");
     EXPECT_EQ(answer(Save{products, newRow, {{"mid", 1}, {"pid", "T1"}, {"inappid", 2}, {"case", 1}}, false}),
