@@ -136,6 +136,47 @@ TEST_F(SharedServer, AnAccountKeepsTheInstallIdThatMadeIt) {
     EXPECT_EQ(backEnd.sql("SELECT id, oudid, name, lv1score FROM masters"), "1|a-1|Ann|0 2|a-2|Bo|900");
 }
 
+TEST_F(SharedServer, LinksAndPresentsAreBetweenAccountsThatExist) {
+    backEnd.sql("INSERT INTO masters (oudid, name) VALUES ('a-2', 'Bob')");
+    const auto pair = [](std::int64_t ida, std::int64_t idb) {
+        return Values{{"ida", ida}, {"idb", idb}, {"case", 0}, {"send", idb}};
+    };
+    const auto gift = [](std::int64_t mid, std::int64_t eid, std::int64_t qty) {
+        return Values{{"mid", mid}, {"eid", eid}, {"qty", qty}, {"modified", 100}};
+    };
+    EXPECT_EQ(answer(Save{coops, newRow, pair(1, 2), false}), "INSERT");
+    EXPECT_EQ(answer(Save{presents, newRow, gift(2, 1, 1), false}), "INSERT");
+
+    const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        int status;
+        Save save;
+    } refused[] = {
+        {status::badRequest, {coops, newRow, pair(1, 1), false}},
+        {status::badRequest, {coops, 1, {{"idb", 1}}, false}},
+        {status::notFound, {coops, newRow, pair(1, 9'999'999'999), false}},
+        {status::notFound, {coops, newRow, pair(-5, -4), false}},
+        {status::notFound, {coops, 1, {{"idb", 3}}, false}},
+        {status::badRequest, {presents, newRow, {{"eid", 1}, {"qty", 1}, {"modified", 100}}, false}},
+        {status::notFound, {presents, newRow, gift(3, 1, 1), false}},
+        {status::notFound, {presents, newRow, gift(1, -7, 1), false}},
+        {status::notFound, {presents, 1, {{"mid", 3}, {"qty", 2}, {"modified", 200}}, false}},
+        {status::badRequest, {presents, newRow, gift(1, 2, largest), false}},
+        {status::badRequest, {presents, 1, {{"qty", mostHearts + 1}}, false}},
+        {status::badRequest, {presents, 1, {{"qty", -largest}, {"modified", 100}}, false}},
+    };
+    for (const auto& [status, save] : refused) expectRefused(status, save);
+
+    // A resend is answered as before, and gifts stop at the bound.
+    EXPECT_EQ(answer(Save{coops, newRow, pair(1, 2), false}), "INSERT");
+    EXPECT_EQ(answer(Save{presents, 1, {{"qty", mostHearts}}, false}), "UPDATE");
+    EXPECT_EQ(answer(Save{presents, 1, {{"qty", 9}, {"modified", 200}}, false}), "UPDATE");
+    EXPECT_EQ(backEnd.sql("SELECT ida, idb FROM coops; SELECT mid, eid, qty FROM presents"),
+              fmt::format("1|2 2|1|{}", mostHearts));
+    EXPECT_EQ(answer(Save{presents, 1, {{"qty", -mostHearts}, {"modified", 200}}, false}), "UPDATE");
+    EXPECT_EQ(backEnd.sql("SELECT qty FROM presents"), "0");
+}
+
 TEST_F(SharedServer, TheLedgerAndThePurchasesAreOnlyAddedTo) {
     EXPECT_EQ(answer(Save{red, newRow, {{"mid", 1}, {"qty", 600}, {"after", 650}, {"case", 1}}, false}), "INSERT");
     EXPECT_EQ(answer(Save{products, newRow, {{"mid", 1}, {"pid", "T1"}, {"inappid", 2}, {"case", 1}}, false}),
@@ -147,6 +188,7 @@ TEST_F(SharedServer, TheLedgerAndThePurchasesAreOnlyAddedTo) {
 }
 
 TEST_F(SharedServer, EveryRowKeepsTheIdentityByWhichAResendIsKnown) {
+    backEnd.sql("INSERT INTO masters (oudid, name) VALUES ('a-2', 'Bob')");
     const Save request{coops, newRow, {{"ida", 1}, {"idb", 2}, {"case", 0}, {"send", 2}}, false};
     EXPECT_EQ(answer(request), "INSERT");
     const Save refused[] = {
