@@ -22,6 +22,15 @@ void checkNumber(const Column& column, std::string_view text) {
     }
 }
 
+void checkRange(const Column& column, std::string_view text) {
+    checkNumber(column, text);
+    const std::int64_t number = *wire::parseInteger(text);
+    if (number < column.least || number > column.most) {
+        throw BadRequest(
+            fmt::format("{} takes a whole number from {} to {}, not", column.name, column.least, column.most), text);
+    }
+}
+
 void checkName(std::string_view name) {
     if (!wire::isValidUtf8(name)) throw BadRequest("the name is not UTF-8");
     if (name.empty() || wire::utf8len(name) > longestName) {
@@ -34,7 +43,7 @@ void checkContent(const Column& column, std::string_view text) {
     if (text.size() > longestValue) {
         throw TooLarge(fmt::format("{} takes at most {} bytes, not {}", column.name, longestValue, text.size()));
     }
-    if (column.type == ColumnType::Number) checkNumber(column, text);
+    if (column.type == ColumnType::Number) checkRange(column, text);
     if (column.type == ColumnType::Name) checkName(text);
     // Such a text would be answered with its bad bytes replaced, so not as it was sent.
     if (column.type != ColumnType::Number && !wire::isValidUtf8(text)) {

@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace pebpeb::server {
 namespace {
@@ -31,6 +30,18 @@ std::optional<std::string> sentText(const Values& values, std::string_view colum
 
 std::optional<std::int64_t> sentNumber(const Values& values, std::string_view column) {
     return wire::parseInteger(sentText(values, column).value_or(""));
+}
+
+/// The tables that hold one row for each account, under the account's id.
+bool isAccountsOwn(Table table) {
+    return table == Table::players || table == Table::customs || table == Table::missions;
+}
+
+/// The columns that name accounts, in a row that is between two of them.
+std::vector<std::string_view> accountsNamedIn(Table table) {
+    if (table == Table::presents) return {"mid", "eid"};
+    if (table == Table::coops) return {"ida", "idb"};
+    return {};
 }
 
 void set(Values& values, Value value) {
@@ -64,8 +75,12 @@ public:
             return wire::updated;
         }
         if (save_.id) {
-            expectAccount();
+            expectOwnRow();
             add();
+        } else if (isAccountsOwn(save_.table)) {
+            // Else rows chosen by anybody would wait for the next account, and be the first that it finds.
+            throw NotFound(
+                fmt::format("rows of {} are made only for an account, by a save keyed by its id", schema_.name()));
         } else if (const std::optional<Row> twin = rowSentBefore()) {
             // A giver does not learn the id of a new row, so the next gift comes as a new row again.
             if (save_.table == Table::presents) change(*twin);
@@ -79,28 +94,40 @@ private:
     std::optional<Row> rowWithKey() const { return save_.id ? table_.first(equalTo({"id", *save_.id})) : std::nullopt; }
 
     /// Only the rows that every account has are made with an id of the sender's choosing, which is the account's.
-    void expectAccount() const {
-        const Table table = save_.table;
-        if (table != Table::players && table != Table::customs && table != Table::missions) {
+    void expectOwnRow() const {
+        if (!isAccountsOwn(save_.table)) {
             throw NotFound(
                 fmt::format("{} has no row {}, and only the back end numbers new rows", schema_.name(), *save_.id));
         }
-        if (!table_.other(Table::masters).first(equalTo({"id", *save_.id}))) {
-            throw NotFound(fmt::format("there is no account {}", *save_.id));
+        expectAccount(*save_.id);
+    }
+
+    void expectAccount(std::int64_t id) const {
+        if (!table_.other(Table::masters).first(equalTo({"id", id}))) {
+            throw NotFound(fmt::format("there is no account {}", id));
         }
     }
 
-    /// Resends are told from new rows by their identity, so a row must keep one.
-    void checkIdentity(const Values& row) const {
-        if (schema_.identity.empty()) return;
-        const Column& first = schema_.column(schema_.identity.front());
-        const std::string text = sentText(row, first.name).value_or(std::string(first.preset));
-        const bool isPreset = first.type == ColumnType::Number
-                                  ? wire::parseInteger(text) == wire::parseInteger(first.preset)
-                                  : text == first.preset;
-        if (isPreset) throw BadRequest(fmt::format("a row of {} needs its {}", schema_.name(), first.name));
-        if (save_.table == Table::coops && sentNumber(row, "ida") > sentNumber(row, "idb")) {
-            throw BadRequest("a pair is kept once, with the smaller id in ida");
+    /// Resends are told from new rows by their identity, so a row must keep one. The accounts that it names exist.
+    void checkRow(const Values& row) const {
+        for (const std::string_view name : schema_.identity) {
+            const Column& column = schema_.column(name);
+            const std::string text = sentText(row, column.name).value_or(std::string(column.preset));
+            const bool isPreset = column.type == ColumnType::Number
+                                      ? wire::parseInteger(text) == wire::parseInteger(column.preset)
+                                      : text == column.preset;
+            if (isPreset) throw BadRequest(fmt::format("a row of {} needs its {}", schema_.name(), column.name));
+        }
+        if (save_.table == Table::coops) {
+            if (sentNumber(row, "ida") > sentNumber(row, "idb")) {
+                throw BadRequest("a pair is kept once, with the smaller id in ida");
+            }
+            if (sentNumber(row, "ida") == sentNumber(row, "idb")) {
+                throw BadRequest("a pair is of two different accounts");
+            }
+        }
+        for (const std::string_view column : accountsNamedIn(save_.table)) {
+            expectAccount(sentNumber(row, column).value());
         }
     }
 
@@ -160,7 +187,7 @@ private:
         if (save_.table == Table::presents)
             refuseOperatorsPresent(sentNumber(save_.values, "eid").value_or(theOperators));
         const Values row = newRow();
-        checkIdentity(row);
+        checkRow(row);
         const std::int64_t id = table_.insert(row);
         // Past this, SQLite would hand out ids at random, and no friend could be asked for.
         if (save_.table == Table::masters && id > mostAccountId) {
@@ -171,7 +198,11 @@ private:
     void change(const Row& stored) {
         Values values = save_.values;
         if (save_.table == Table::presents && !settlePresent(stored, values)) return;
-        if (changesIdentity(values)) checkIdentity(changed(stored, values));
+        if (changesIdentity(values)) checkRow(changed(stored, values));
+        // The install id is the only key to an account: whoever could write it could take the account or lock it.
+        if (save_.table == Table::masters && sentText(values, "oudid")) {
+            throw Forbidden("oudid is written once, when the account is made, and never changed");
+        }
         stamp(values, "modified");
         table_.update(stored.number("id").value(), values);
     }
@@ -193,7 +224,7 @@ private:
         if (givenAt <= stored.number("modified")) return false;
 
         const std::int64_t waiting = stored.number("qty").value();
-        set(values, {"qty", waiting < std::numeric_limits<std::int64_t>::max() ? waiting + 1 : waiting});
+        set(values, {"qty", waiting < mostHearts ? waiting + 1 : waiting});
         return true;
     }
 

@@ -26,6 +26,7 @@ std::vector<TableSchema> declareTables() {
     const Column oudid{"oudid", ColumnType::Secret, ""};
     const Column name{"name", ColumnType::Name, ""};
     const Column timebase{.name = "timebase", .origin = Origin::Clock};
+    const Column hearts{.name = "qty", .least = -mostHearts, .most = mostHearts};
     return {
         {.table = Table::masters,
          .columns = {id, oudid, name, number("lv1score"), number("lv2score"), number("lv3score"), number("lv1scoreday"),
@@ -48,7 +49,7 @@ std::vector<TableSchema> declareTables() {
         {.table = Table::missions,
          .columns = {id, json("data", R"({"1":[0,0],"2":[0,0],"3":[0,0]})"), number("next", "4")}},
         {.table = Table::presents,
-         .columns = {id, number("mid"), number("eid"), number("qty"), number("modified")},
+         .columns = {id, number("mid"), number("eid"), hearts, number("modified")},
          .identity = {"eid", "mid"},
          .indexes = {{"mid", "qty"}, {"eid"}}},
         {.table = Table::coops,

@@ -2,6 +2,8 @@
 
 #include "wire/table.h"
 
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +20,18 @@ enum class ColumnType {
 /// Where a new row gets a value from when the save sends none.
 enum class Origin { Preset, Clock };
 
+/// A present holds at most this many hearts, and is taken from by at most as many. Gifts of a heart an hour for a
+/// century fit, and the sums that the server and the game make of them stay far from overflowing.
+inline constexpr std::int64_t mostHearts = 1'000'000;
+
 struct Column {
     std::string_view name;
     ColumnType type = ColumnType::Number;
     std::string_view preset = "0";
     Origin origin = Origin::Preset;
+    /// The numbers that a save may send.
+    std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    std::int64_t most = std::numeric_limits<std::int64_t>::max();
 };
 
 /// What may be done over HTTP. The operators may do anything.

@@ -167,6 +167,10 @@ TEST_F(ServerProgram, TwoOnOneFileCountEverySaveOnce) {
             for (const wire::Save& save : {account, gift}) EXPECT_EQ(client.post(save).body, "INSERT");
         }
     };
+    // The gifts are between the first two accounts.
+    SocketClient first(one.port());
+    for (const int n : {1, 2}) EXPECT_EQ(first.post(wire::Save{masters, newRow, {{"oudid", n}}}).body, "INSERT");
+
     std::vector<std::future<void>> senders;
     for (const Program* program : {&one, &other, &one, &other}) {
         senders.push_back(std::async(std::launch::async, sendAll, program->port()));

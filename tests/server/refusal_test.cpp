@@ -97,8 +97,7 @@ TEST(Refusals, ProbesForInstallIds) {
 }
 
 TEST(Refusals, ASecondRowWithTheSameIdentity) {
-    expectRefused(status::conflict,
-                  {saving(masters, 2, {{"oudid", "a-1"}}), saving(presents, 3, {{"mid", 1}, {"eid", 2}})});
+    expectRefused(status::conflict, {saving(presents, 3, {{"mid", 1}, {"eid", 2}})});
 }
 
 TEST(Refusals, WrongPathMethodOrSize) {

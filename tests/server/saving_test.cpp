@@ -8,6 +8,11 @@ using wire::Load;
 using wire::Values;
 using wire::where;
 
+/// The accounts between whom the rows of a test are.
+void addAccounts(BackEnd& backEnd) {
+    backEnd.sql("INSERT INTO masters (id, oudid) VALUES (7, 'a-7'), (8, 'a-8'), (12, 'a-12'), (13, 'a-13')");
+}
+
 TEST(Saving, AFirstSaveMakesTheRowWithItsDefaults) {
     BackEnd backEnd;
     backEnd.sql("INSERT INTO masters (id, oudid) VALUES (12, 'a-12')");
@@ -68,15 +73,19 @@ TEST(Saving, AResentInsertMakesNoSecondRow) {
     };
     for (const auto& [table, first, other] : cases) {
         BackEnd backEnd;
+        addAccounts(backEnd);
+        const auto rowsOf = [&] { return std::stoi(backEnd.ask(wire::Count{table})); };
+        const int before = rowsOf();
         for (const Values& values : {first, first, other, first}) {
             EXPECT_EQ(backEnd.save(table, newRow, values), "INSERT");
         }
-        EXPECT_EQ(backEnd.ask(wire::Count{table}), "2") << tableName(table);
+        EXPECT_EQ(rowsOf() - before, 2) << tableName(table);
     }
 }
 
 TEST(Saving, ALateResendUndoesNothing) {
     BackEnd backEnd;
+    addAccounts(backEnd);
     const Values request{{"ida", 7}, {"idb", 12}, {"case", 0}, {"send", 12}};
     backEnd.save(coops, newRow, request);
     backEnd.save(coops, 1, {{"case", 1}});
@@ -116,6 +125,7 @@ TEST(Saving, EachGiftAddsOneHeartToWhatIsStored) {
         {"a very late resend", 1, {{"qty", -4}, {"modified", 300}}, "UPDATE", "0|400"},
     };
     BackEnd backEnd;
+    addAccounts(backEnd);
     for (const auto& [what, id, values, answer, stored] : steps) {
         EXPECT_EQ(backEnd.save(presents, id, values), answer) << what;
         EXPECT_EQ(backEnd.sql("SELECT qty, modified FROM presents"), stored) << what;

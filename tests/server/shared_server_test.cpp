@@ -101,6 +101,82 @@ TEST_F(SharedServer, OnlyAnAccountsOwnRowsAreMadeWithTheIdTheySend) {
     EXPECT_EQ(backEnd.sql("SELECT id FROM masters"), "1 2 9999999999");
 }
 
+TEST_F(SharedServer, NoRowWaitsForAnAccountThatIsNotYetMade) {
+    const Save unkeyed[] = {
+        {players, newRow, {{"play", 0}, {"timebase", 9'999'999'999}}},
+        {players, newRow, {{"diamond", 999'999}}},
+        {customs, newRow, {{"equipset", "[99,99,99]"}}, false},
+        {missions, newRow, {{"next", 999'999}}, false},
+    };
+    for (const Save& save : unkeyed) expectRefused(status::notFound, save);
+
+    // The next player to register starts with the rows of every new player.
+    EXPECT_EQ(answer(Save{masters, newRow, {{"oudid", "a-2"}, {"name", "Bob"}}}), "INSERT");
+    for (const Table table : {players, customs, missions}) {
+        EXPECT_EQ(answer(Load{table, LoadType::first, where("id", 2)}), "NoData") << tableName(table);
+        EXPECT_EQ(answer(Save{table, 2, {}}), "INSERT") << tableName(table);
+    }
+    EXPECT_EQ(backEnd.sql("SELECT id, play, diamond FROM players; SELECT equipset FROM customs;"
+                          "SELECT next FROM missions"),
+              "2|5|0 [0,0,0] 4");
+}
+
+TEST_F(SharedServer, AnAccountKeepsTheInstallIdThatMadeIt) {
+    EXPECT_EQ(answer(Save{masters, newRow, {{"oudid", "a-2"}, {"name", "Bob"}}}), "INSERT");
+    const Save rewrites[] = {
+        {masters, 2, {{"oudid", "STOLEN"}}},
+        {masters, 2, {{"name", "Eve"}, {"oudid", "STOLEN"}}, false},
+        {masters, 2, {{"oudid", "a-1"}}},
+        {masters, 2, {{"oudid", "a-2"}}},
+    };
+    for (const Save& save : rewrites) expectRefused(status::forbidden, save);
+
+    EXPECT_EQ(answer(Save{masters, 2, {{"name", "Bo"}, {"lv1score", 900}}}), "UPDATE");
+    EXPECT_EQ(answer(Save{masters, newRow, {{"oudid", "a-2"}, {"name", "Bob"}}}), "INSERT");
+    EXPECT_EQ(backEnd.sql("SELECT id, oudid, name, lv1score FROM masters"), "1|a-1|Ann|0 2|a-2|Bo|900");
+}
+
+TEST_F(SharedServer, LinksAndPresentsAreBetweenAccountsThatExist) {
+    backEnd.sql("INSERT INTO masters (oudid, name) VALUES ('a-2', 'Bob')");
+    const auto pair = [](std::int64_t ida, std::int64_t idb) {
+        return Values{{"ida", ida}, {"idb", idb}, {"case", 0}, {"send", idb}};
+    };
+    const auto gift = [](std::int64_t mid, std::int64_t eid, std::int64_t qty) {
+        return Values{{"mid", mid}, {"eid", eid}, {"qty", qty}, {"modified", 100}};
+    };
+    EXPECT_EQ(answer(Save{coops, newRow, pair(1, 2), false}), "INSERT");
+    EXPECT_EQ(answer(Save{presents, newRow, gift(2, 1, 1), false}), "INSERT");
+
+    const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        int status;
+        Save save;
+    } refused[] = {
+        {status::badRequest, {coops, newRow, pair(1, 1), false}},
+        {status::badRequest, {coops, 1, {{"idb", 1}}, false}},
+        {status::notFound, {coops, newRow, pair(1, 9'999'999'999), false}},
+        {status::notFound, {coops, newRow, pair(-5, -4), false}},
+        {status::notFound, {coops, 1, {{"idb", 3}}, false}},
+        {status::badRequest, {presents, newRow, {{"eid", 1}, {"qty", 1}, {"modified", 100}}, false}},
+        {status::notFound, {presents, newRow, gift(3, 1, 1), false}},
+        {status::notFound, {presents, newRow, gift(1, -7, 1), false}},
+        {status::notFound, {presents, 1, {{"mid", 3}, {"qty", 2}, {"modified", 200}}, false}},
+        {status::badRequest, {presents, newRow, gift(1, 2, largest), false}},
+        {status::badRequest, {presents, 1, {{"qty", mostHearts + 1}}, false}},
+        {status::badRequest, {presents, 1, {{"qty", -largest}, {"modified", 100}}, false}},
+    };
+    for (const auto& [status, save] : refused) expectRefused(status, save);
+
+    // A resend is answered as before, and gifts stop at the bound.
+    EXPECT_EQ(answer(Save{coops, newRow, pair(1, 2), false}), "INSERT");
+    EXPECT_EQ(answer(Save{presents, 1, {{"qty", mostHearts}}, false}), "UPDATE");
+    EXPECT_EQ(answer(Save{presents, 1, {{"qty", 9}, {"modified", 200}}, false}), "UPDATE");
+    EXPECT_EQ(backEnd.sql("SELECT ida, idb FROM coops; SELECT mid, eid, qty FROM presents"),
+              fmt::format("1|2 2|1|{}", mostHearts));
+    EXPECT_EQ(answer(Save{presents, 1, {{"qty", -mostHearts}, {"modified", 200}}, false}), "UPDATE");
+    EXPECT_EQ(backEnd.sql("SELECT qty FROM presents"), "0");
+}
+
 TEST_F(SharedServer, TheLedgerAndThePurchasesAreOnlyAddedTo) {
     EXPECT_EQ(answer(Save{red, newRow, {{"mid", 1}, {"qty", 600}, {"after", 650}, {"case", 1}}, false}), "INSERT");
     EXPECT_EQ(answer(Save{products, newRow, {{"mid", 1}, {"pid", "T1"}, {"inappid", 2}, {"case", 1}}, false}),
@@ -112,6 +188,7 @@ TEST_F(SharedServer, TheLedgerAndThePurchasesAreOnlyAddedTo) {
 }
 
 TEST_F(SharedServer, EveryRowKeepsTheIdentityByWhichAResendIsKnown) {
+    backEnd.sql("INSERT INTO masters (oudid, name) VALUES ('a-2', 'Bob')");
     const Save request{coops, newRow, {{"ida", 1}, {"idb", 2}, {"case", 0}, {"send", 2}}, false};
     EXPECT_EQ(answer(request), "INSERT");
     const Save refused[] = {

@@ -1,5 +1,7 @@
 #include "server_rig/population.h"
 
+#include "server/schema.h"
+
 #include <fmt/core.h>
 
 namespace pebpeb::server {
@@ -52,14 +54,29 @@ GameRequest load(std::string name, Load request) {
     return {std::move(name), [request = std::move(request)](std::int64_t) { return request; }};
 }
 
-/// The last value is the one that differs from turn to turn.
-GameRequest save(std::string name, Table table, std::optional<std::int64_t> id, Values fixed, std::string changing) {
+std::int64_t timeOf(std::int64_t turn) {
+    return censusTime + turn;
+}
+
+/// The last value is the one that differs from turn to turn, a time unless `valueOf` gives another.
+GameRequest save(std::string name, Table table, std::optional<std::int64_t> id, Values fixed, std::string changing,
+                 std::int64_t (*valueOf)(std::int64_t turn) = timeOf) {
     const bool autoTime = table == Table::masters || table == Table::players;
     return {std::move(name), [=](std::int64_t turn) {
                 Save request{table, id, fixed, autoTime};
-                request.values.emplace_back(changing, censusTime + turn);
+                request.values.emplace_back(changing, valueOf(turn));
                 return request;
             }};
+}
+
+/// A count of hearts that the server takes, first 0.
+std::int64_t heartsOf(std::int64_t turn) {
+    return turn % mostHearts;
+}
+
+/// Another account that has no link with the account 1 yet, as long as there are such.
+std::int64_t strangerOf(std::int64_t turn) {
+    return 3 + turn;
 }
 
 } // namespace
@@ -124,8 +141,8 @@ std::vector<GameRequest> gameRequests(int accounts) {
         save("slots", customs, me, {}, "itemlv"),
         save("mission progress", missions, me, {{"data", "{}"}}, "next"),
         save("gift", presents, {}, {{"mid", friends.back()}, {"eid", me}, {"qty", 1}}, "modified"),
-        save("present taken", presents, me, {}, "qty"),
-        save("friend request", coops, {}, {{"ida", 1}, {"send", 1}}, "idb"),
+        save("present taken", presents, me, {}, "qty", heartsOf),
+        save("friend request", coops, {}, {{"ida", 1}, {"send", 1}}, "idb", strangerOf),
         save("request answered", coops, me, {}, "case"),
         save("ledger entry", red, {}, {{"mid", me}, {"qty", 10}}, "created"),
         save("purchase", products, {}, {{"mid", me}}, "pid"),
