@@ -44,7 +44,8 @@ private:
             player.stock = stored->stock;
             player.timebase = stored->timebase;
         }
-        if (!refillDue(player, now)) return onRecovered_(false);
+        // A row that another device has filled still has its wait moved on, and is drawn.
+        if (!intervalRunOut(player, now)) return onRecovered_(false);
 
         refillHearts(player, now);
         savePlayer(game_, {PlayerColumn::play, PlayerColumn::timebase},

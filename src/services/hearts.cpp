@@ -24,11 +24,15 @@ void spendHeart(Player& player, UnixTime now) {
 }
 
 bool refillDue(const Player& player, UnixTime now) {
-    return player.play < PLAYMAX && now - player.timebase >= BASETIME;
+    return player.play < PLAYMAX && intervalRunOut(player, now);
+}
+
+bool intervalRunOut(const Player& player, UnixTime now) {
+    return now - player.timebase >= BASETIME;
 }
 
 void refillHearts(Player& player, UnixTime now) {
-    if (!refillDue(player, now)) return;
+    if (!intervalRunOut(player, now)) return;
     const std::int64_t periods = (now - player.timebase) / BASETIME;
     player.play = std::min<std::int64_t>(player.play + periods, PLAYMAX);
     player.timebase += periods * BASETIME;

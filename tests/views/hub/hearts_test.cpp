@@ -90,6 +90,19 @@ TEST(HeartBar, ARowThatOwesNoHeartIsTakenWithoutASave) {
     EXPECT_TRUE(phone.showsText("13:1"));
 }
 
+TEST(HeartBar, ARowThatAnotherDeviceFilledIsDrawnAndItsWaitMoved) {
+    Phone phone{waiting(2, 100)};
+    phone.openHub();
+    phone.world().sql("UPDATE players SET play = 5, timebase = timebase - 1000");
+    phone.game().PLAYERS->timebase -= 1000;
+    phone.wait(3s);
+    EXPECT_EQ(stored(phone), "5|0|0");
+    EXPECT_EQ(phone.storedPlayer().timebase, testEpoch - 200);
+    EXPECT_EQ(heartsShown(phone), 5);
+    EXPECT_TRUE(phone.showsText("00:00"));
+    EXPECT_FALSE(phone.game().loading.shown());
+}
+
 TEST(HeartBar, ARowThatComesLateDoesNotTakeBackATrade) {
     Phone phone{waiting(1, 2000).diamonds(150)};
     phone.openTitle();
