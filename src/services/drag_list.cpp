@@ -24,9 +24,10 @@ DragList::DragList(Node touchGroup, Node list, const DragListOptions& options)
         follow(touch);
         return true;
     });
-    // While a button in the list holds the touch, the rest of it comes only this way.
+    // A button in the list that swells under the finger keeps the touch, so the list does not move; it hears only the
+    // lift, which comes this way.
     list_.onTouch([this](const Touch& touch) {
-        if (touch.phase != Phase::Began) follow(touch);
+        if (touch.lifted()) follow(touch);
         return false;
     });
     scrollToTop();
@@ -68,7 +69,7 @@ void DragList::grab() {
 }
 
 void DragList::drag(const Touch& touch) {
-    // From here on the finger may leave the area, and a button that it began on is released.
+    // From here on the finger may leave the area.
     if (lowestY() < options_.top && touch.at != touch.start) surface_.takeFocus();
     checkYpos(grip_->startY + touch.at.y - touch.start.y);
 }

@@ -32,8 +32,9 @@ struct DragListOptions {
     ScrollBar bar;
 };
 
-/// Scrolls a group up and down by drag. The group may be emptied and filled at any time, and a drag that begins on one
-/// of its buttons scrolls it too. This object must live as long as the two groups that it is given.
+/// Scrolls a group up and down by drag. The group may be emptied and filled at any time. A drag that begins on one of
+/// its buttons scrolls it only when the button does not swell under the finger (`PressFeedback::No`). This object must
+/// live as long as the two groups that it is given.
 class DragList {
 public:
     /// Puts an unseen surface into `touchGroup`, which lies beneath `list`. It takes all input that gets so far.
