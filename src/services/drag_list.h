@@ -54,23 +54,21 @@ private:
     void follow(const Touch& touch);
     void grab();
     void drag(const Touch& touch);
-    void measureSpeed();
     void letGo(Phase phase);
     void glide();
 
     /// The finger that is on the list.
     struct Grip {
         double startY = 0;
-        double measuredY = 0;
     };
 
     const Node list_;
     const DragListOptions options_;
     const Node surface_;
     std::optional<Grip> grip_;
-    /// In units a frame.
+    /// In units a step of the glide, taken from the list's moves under the finger.
     double speed_ = 0;
-    /// Measures the speed under the finger, and afterwards glides.
+    /// The glide.
     Timer motion_;
 };
 

@@ -105,5 +105,23 @@ TEST_F(DragListTest, GlidesOnAfterAThrowUntilItIsSlowOrCaught) {
     EXPECT_NEAR(list->y(), caught - 50 - 500, 1.5) << "a finger that rests keeps the speed of its last move";
 }
 
+TEST_F(DragListTest, GlidesAtTheStepOfTheLastMoveHoweverManyCameInAFrame) {
+    make(2000, Glide{});
+    phone.touch(Phase::Began, {200, 400});
+    phone.engine().post(Touch{Phase::Moved, {200, 380}});
+    phone.touch(Phase::Moved, {200, 370});
+    phone.touch(Phase::Ended, {200, 370});
+    phone.wait(3s);
+    EXPECT_NEAR(list->y(), 70 - 30 - 100, 1.5) << "10 a step, and a tenth less each time";
+
+    make(2000, Glide{.retention = 0.5, .anticipates = true});
+    phone.touch(Phase::Began, {200, 400});
+    phone.engine().post(Touch{Phase::Moved, {200, 390}});
+    phone.touch(Phase::Moved, {200, 370});
+    phone.touch(Phase::Ended, {200, 370});
+    phone.wait(3s);
+    EXPECT_NEAR(list->y(), 70 - 30 - 2 * 22.5, 0.5) << "20 + (20 - (10 + 10 / 2)) / 2, halved at each step";
+}
+
 } // namespace
 } // namespace pebpeb::test
