@@ -22,7 +22,7 @@ void monitorMem(Game& game) {
         const double textureMegabytes = static_cast<double>(use.textureBytes) / 1e6;
         allDelete(group.toFront());
         addLine(group, fmt::format("MemUsage: {}", use.processBytes / 1024), 425);
-        addLine(group, fmt::format("TexMem:   {:.2f} _ {}", textureMegabytes, use.largestTextureSize), 438);
+        addLine(group, fmt::format("TexMem:   {:.14g} _ {}", textureMegabytes, use.largestTextureSize), 438);
     });
 }
 

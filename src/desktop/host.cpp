@@ -115,6 +115,7 @@ void Host::handle(const SDL_Event& event) {
 }
 
 void Host::step() {
+    input_.endFrame();
     http_.poll();
     engine_.step();
 }

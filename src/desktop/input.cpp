@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace pebpeb::desktop {
 namespace {
 
@@ -55,7 +57,7 @@ void Input::handle(const SDL_Event& event, const Transform& toScreen) {
         }
         break;
     case SDL_MOUSEMOTION:
-        if (finger_) touch(Phase::Moved, at(event.motion));
+        if (finger_) finger_ = move_ = at(event.motion);
         break;
     case SDL_MOUSEBUTTONUP:
         if (finger_ && event.button.button == SDL_BUTTON_LEFT) touch(Phase::Ended, at(event.button));
@@ -74,9 +76,14 @@ void Input::handle(const SDL_Event& event, const Transform& toScreen) {
 }
 
 void Input::touch(Phase phase, Point at) {
+    postMove();
     const Touch touch{phase, at};
     finger_ = touch.lifted() ? std::nullopt : std::optional{at};
     engine_.post(touch);
+}
+
+void Input::postMove() {
+    if (move_) engine_.post(Touch{Phase::Moved, *std::exchange(move_, std::nullopt)});
 }
 
 void Input::turnWheel(double notches) {

@@ -18,9 +18,12 @@ public:
 
     /// `toScreen` maps the window's coordinates to the virtual screen's.
     void handle(const SDL_Event& event, const Transform& toScreen);
+    /// Before each step: a phone's screen reports where the finger has moved once a frame, and a mouse many times.
+    void endFrame() { postMove(); }
 
 private:
     void touch(Phase phase, Point at);
+    void postMove();
     void turnWheel(double notches);
     void compose(std::string text, int caret);
     void keyDown(const SDL_KeyboardEvent& event);
@@ -31,6 +34,8 @@ private:
     NodeWeb& web_;
     /// Where the finger is, while it is down.
     std::optional<Point> finger_;
+    /// Where it has moved since the last step.
+    std::optional<Point> move_;
     /// The keys whose press the game has heard. It hears of no other's release.
     std::set<Key> held_;
 };

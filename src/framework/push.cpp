@@ -27,8 +27,7 @@ public:
     Press(const Game& game, Node button) : game_(game), button_(button) {}
 
     void follow(const Touch& touch) {
-        // A button above this one may have claimed the touch already.
-        if (touch.phase == Phase::Began && !game_.tapPushFlag && !game_.engine.focus()) begin();
+        if (touch.phase == Phase::Began && !game_.tapPushFlag) begin();
         if (touch.lifted()) end();
     }
 
@@ -47,7 +46,7 @@ private:
         button_.pauseTransitions();
         button_.takeFocus();
         button_.set(times(baseScale(button_), 1.1));
-        // A list beneath may take the touch over, and the lift then never comes here.
+        // Whatever takes the touch over, such as a button beneath this one, keeps its lift.
         watch_ = button_.everyFrame([this] {
             if (!button_.hasFocus()) end();
         });

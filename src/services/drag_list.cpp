@@ -24,9 +24,10 @@ DragList::DragList(Node touchGroup, Node list, const DragListOptions& options)
         follow(touch);
         return true;
     });
-    // While a button in the list holds the touch, the rest of it comes only this way.
+    // A button in the list that swells under the finger keeps the touch, so the list does not move; it hears only the
+    // lift, which comes this way.
     list_.onTouch([this](const Touch& touch) {
-        if (touch.phase != Phase::Began) follow(touch);
+        if (touch.lifted()) follow(touch);
         return false;
     });
     scrollToTop();
@@ -62,22 +63,15 @@ void DragList::follow(const Touch& touch) {
 void DragList::grab() {
     motion_.cancel();
     speed_ = 0;
-    grip_ = Grip{.startY = y(), .measuredY = y()};
-    // A mouse reports many small moves in a frame, so no single one of them tells the speed.
-    motion_ = list_.everyFrame([this] { measureSpeed(); });
+    grip_ = Grip{.startY = y()};
 }
 
 void DragList::drag(const Touch& touch) {
-    // From here on the finger may leave the area, and a button that it began on is released.
+    // From here on the finger may leave the area.
     if (lowestY() < options_.top && touch.at != touch.start) surface_.takeFocus();
+    const double before = y();
     checkYpos(grip_->startY + touch.at.y - touch.start.y);
-}
-
-void DragList::measureSpeed() {
-    const double step = y() - grip_->measuredY;
-    grip_->measuredY = y();
-    // A frame without a move is no move: the speed stays that of the last one.
-    if (step == 0) return;
+    const double step = y() - before;
     if (options_.glide && options_.glide->anticipates) {
         speed_ = step + (step - speed_) / 2;
     } else {
@@ -86,8 +80,6 @@ void DragList::measureSpeed() {
 }
 
 void DragList::letGo(Phase phase) {
-    measureSpeed();
-    motion_.cancel();
     grip_.reset();
     if (phase == Phase::Ended && options_.glide && speed_ != 0) motion_ = list_.every(glideStep, [this] { glide(); });
 }

@@ -32,8 +32,9 @@ struct DragListOptions {
     ScrollBar bar;
 };
 
-/// Scrolls a group up and down by drag. The group may be emptied and filled at any time, and a drag that begins on one
-/// of its buttons scrolls it too. This object must live as long as the two groups that it is given.
+/// Scrolls a group up and down by drag. The group may be emptied and filled at any time. A drag that begins on one of
+/// its buttons scrolls it only when the button does not swell under the finger (`PressFeedback::No`). This object must
+/// live as long as the two groups that it is given.
 class DragList {
 public:
     /// Puts an unseen surface into `touchGroup`, which lies beneath `list`. It takes all input that gets so far.
@@ -53,23 +54,21 @@ private:
     void follow(const Touch& touch);
     void grab();
     void drag(const Touch& touch);
-    void measureSpeed();
     void letGo(Phase phase);
     void glide();
 
     /// The finger that is on the list.
     struct Grip {
         double startY = 0;
-        double measuredY = 0;
     };
 
     const Node list_;
     const DragListOptions options_;
     const Node surface_;
     std::optional<Grip> grip_;
-    /// In units a frame.
+    /// In units a step of the glide, taken from the list's moves under the finger.
     double speed_ = 0;
-    /// Measures the speed under the finger, and afterwards glides.
+    /// The glide.
     Timer motion_;
 };
 

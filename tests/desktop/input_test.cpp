@@ -24,6 +24,7 @@ protected:
 
     void send(const SDL_Event& event) {
         input.handle(event, toWindow.inverse());
+        input.endFrame();
         engine.step();
         engine.step();
     }
@@ -96,6 +97,27 @@ TEST_F(InputTest, TheMouseMapsThroughTheLetterboxAndTheMarginsAreDead) {
     };
     EXPECT_THAT(touches, ElementsAre(touch(Phase::Began, 0, 0), touch(Phase::Ended, 427, 240),
                                      touch(Phase::Began, 160, 480), touch(Phase::Cancelled, 160, 480)));
+}
+
+TEST_F(InputTest, TheMovesOfAFrameReachTheGameAsOne) {
+    const auto move = [this](Point onScreen) {
+        const Point at = toWindow.apply(onScreen);
+        input.handle({.motion = {.type = SDL_MOUSEMOTION, .x = static_cast<int>(at.x), .y = static_cast<int>(at.y)}},
+                     toWindow.inverse());
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, Point{100, 100});
+    move({100, 110});
+    move({100, 130});
+    input.endFrame();
+    engine.step();
+    move({100, 150});
+    mouse(SDL_MOUSEBUTTONUP, Point{100, 160});
+
+    const auto touch = [](Phase phase, double y) {
+        return FieldsAre(phase, FieldsAre(DoubleNear(100, 1.1), DoubleNear(y, 1.1)), _);
+    };
+    EXPECT_THAT(touches, ElementsAre(touch(Phase::Began, 100), touch(Phase::Moved, 130), touch(Phase::Moved, 150),
+                                     touch(Phase::Ended, 160)));
 }
 
 TEST_F(InputTest, KeysStandInForThePhones) {

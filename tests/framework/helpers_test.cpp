@@ -1,4 +1,5 @@
 #include "framework/animation_clip.h"
+#include "framework/balloon.h"
 #include "framework/console.h"
 #include "framework/digits.h"
 #include "framework/display.h"
@@ -102,6 +103,42 @@ TEST_F(Helpers, TheDumpListsThreeLevels) {
     EXPECT_THAT(phone.system.console,
                 ElementsAre("-----print_r start-----", "object", "[a] => (number)1", "", "[b] =>", " \t[c] =>",
                             " \t \t[d] => (array)[2]", "", "", "-----print_r end-----"));
+}
+
+/// How often a line of pixels from `from` to `to` passes from white into something darker.
+int darkenings(const Pixels& frame, Point from, Point to) {
+    const int steps = static_cast<int>(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y)));
+    int count = 0;
+    bool white = true;
+    for (int step = 0; step <= steps; ++step) {
+        const double share = static_cast<double>(step) / steps;
+        const Color pixel = frame.at(static_cast<int>(std::lerp(from.x, to.x, share)),
+                                     static_cast<int>(std::lerp(from.y, to.y, share)));
+        const bool nowWhite = std::min({pixel.red, pixel.green, pixel.blue}) >= 200;
+        count += white && !nowWhite;
+        white = nowWhite;
+    }
+    return count;
+}
+
+TEST_F(Helpers, ASpeechBalloonShowsNoSeamAtAnySizeOfTheWindow) {
+    group.addRect(screen, {0, 0, 0});
+    const Rect words = addSpeech(group, "ぺぶぺぶぺぶぺぶ", {250, 300}).boundsOnScreen();
+    phone.wait(200ms);
+    const Rect paper{words.left - 5, words.top - 5, words.width + 10, words.height + 10};
+    for (const double scale : {1.37, 1.5, 1.9, 2.3}) {
+        const Pixels frame = phone.pixels(scale);
+        int seams = 0;
+        // Out through the top edge and the left edge, away from the corners: into the edge's outline, and no more.
+        for (double x = paper.left + 14; x < paper.right() - 14; x += 0.5) {
+            seams += darkenings(frame, {x * scale, (paper.top + 2) * scale}, {x * scale, (paper.top - 12) * scale}) - 1;
+        }
+        for (double y = paper.top + 14; y < paper.bottom() - 14; y += 0.5) {
+            seams +=
+                darkenings(frame, {(paper.left + 2) * scale, y * scale}, {(paper.left - 12) * scale, y * scale}) - 1;
+        }
+        EXPECT_EQ(seams, 0) << scale;
+    }
 }
 
 TEST(Explode, KeepsEmptyPieces) {

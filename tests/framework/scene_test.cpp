@@ -103,6 +103,16 @@ TEST(NowLoading, BlocksInputAndAsksAfterEveryTenSecondsOfWaiting) {
     phone.wait(9s);
     EXPECT_FALSE(phone.alert()) << "reading an alert is not waiting";
 
+    showNotice(game, Text::Error, Text::NoPresents);
+    showNotice(game, Text::Error, Text::NetworkError);
+    phone.answerAlert();
+    phone.wait(30s);
+    EXPECT_EQ(phone.alert().value().message, game.text(Text::NetworkError))
+        << "nor is reading one that waited its turn";
+    phone.answerAlert();
+    phone.wait(9s);
+    EXPECT_FALSE(phone.alert());
+
     phone.wait(1s);
     phone.answerAlert(1);
     EXPECT_EQ(phone.view(), ViewId::mode_title);

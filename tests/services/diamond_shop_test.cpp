@@ -354,6 +354,7 @@ TEST(Consent, IsAskedUntilThePlayerDeclinesToSeeItAgain) {
     Buyer phone;
     phone.documents.files.erase("paymentCheck1");
     phone.openShop();
+    EXPECT_EQ(phone.documents.files.at("paymentCheck1"), "") << "written before the notice";
     phone.answerAlert(no);
     EXPECT_EQ(phone.view(), ViewId::mode_title);
 

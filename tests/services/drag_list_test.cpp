@@ -13,13 +13,14 @@ class DragListTest : public testing::Test {
 protected:
     DragListTest() { phone.openTitle(); }
 
-    void make(double height, std::optional<Glide> glide) {
+    void make(double height, std::optional<Glide> glide, PressFeedback feedback = PressFeedback::Yes) {
         allDelete(layer);
         const Node touchGroup = layer.addGroup();
         const Node rows = layer.addGroup();
         bar = layer.addRect({310, 0, 5, 40}, {});
         rows.addRect({120, 0, 200, height}, {});
-        button = addButton(phone.game(), rows, "image/ui/ok.png", {200, 200}, [this] { ++taps; });
+        button = Push(
+            phone.game(), setImage(rows, "image/ui/ok.png").at(200, 200).scaled(0.5), [this] { ++taps; }, feedback);
         list = layer.addGroup().own<DragList>(
             touchGroup, rows,
             DragListOptions{
@@ -57,18 +58,32 @@ TEST_F(DragListTest, FollowsTheFingerWithinItsLimits) {
     }
 }
 
-TEST_F(DragListTest, ADragThatBeginsOnAButtonScrollsAndNeverTaps) {
-    make(660, std::nullopt);
-    phone.drag({200, 270}, {200, 170});
-    phone.wait(1s);
-    EXPECT_EQ(list->y(), -30);
-    EXPECT_EQ(taps, 0);
-    EXPECT_EQ(button.xScale(), 0.5);
+TEST_F(DragListTest, ADragThatBeginsOnAButtonScrollsOnlyIfTheButtonDoesNotSwellAndNeverTaps) {
+    const struct {
+        PressFeedback feedback;
+        double swollen, y;
+    } cases[] = {
+        {PressFeedback::Yes, 0.55, 70},
+        {PressFeedback::No, 0.5, -30},
+    };
+    for (const auto& [feedback, swollen, y] : cases) {
+        make(660, std::nullopt, feedback);
+        taps = 0;
+        phone.touch(Phase::Began, {200, 270});
+        for (int step = 1; step <= 8; ++step) phone.touch(Phase::Moved, {200, 270 - 12.5 * step});
+        EXPECT_EQ(button.xScale(), swollen);
+        phone.touch(Phase::Ended, {200, 170});
+        phone.wait(1s);
+        EXPECT_EQ(list->y(), y);
+        EXPECT_EQ(taps, 0);
+        EXPECT_EQ(button.xScale(), 0.5);
 
-    // A finger is never quite still.
-    phone.drag({200, 170}, {201, 168}, 1);
-    phone.wait(1s);
-    EXPECT_EQ(taps, 1);
+        // A finger is never quite still.
+        const Point on = button.boundsOnScreen().centre();
+        phone.drag(on, {on.x + 1, on.y - 2}, 1);
+        phone.wait(1s);
+        EXPECT_EQ(taps, 1);
+    }
 }
 
 TEST_F(DragListTest, GlidesOnAfterAThrowUntilItIsSlowOrCaught) {
@@ -88,6 +103,24 @@ TEST_F(DragListTest, GlidesOnAfterAThrowUntilItIsSlowOrCaught) {
     phone.touch(Phase::Ended, {200, 350});
     phone.wait(3s);
     EXPECT_NEAR(list->y(), caught - 50 - 500, 1.5) << "a finger that rests keeps the speed of its last move";
+}
+
+TEST_F(DragListTest, GlidesAtTheStepOfTheLastMoveHoweverManyCameInAFrame) {
+    make(2000, Glide{});
+    phone.touch(Phase::Began, {200, 400});
+    phone.engine().post(Touch{Phase::Moved, {200, 380}});
+    phone.touch(Phase::Moved, {200, 370});
+    phone.touch(Phase::Ended, {200, 370});
+    phone.wait(3s);
+    EXPECT_NEAR(list->y(), 70 - 30 - 100, 1.5) << "10 a step, and a tenth less each time";
+
+    make(2000, Glide{.retention = 0.5, .anticipates = true});
+    phone.touch(Phase::Began, {200, 400});
+    phone.engine().post(Touch{Phase::Moved, {200, 390}});
+    phone.touch(Phase::Moved, {200, 370});
+    phone.touch(Phase::Ended, {200, 370});
+    phone.wait(3s);
+    EXPECT_NEAR(list->y(), 70 - 30 - 2 * 22.5, 0.5) << "20 + (20 - (10 + 10 / 2)) / 2, halved at each step";
 }
 
 } // namespace

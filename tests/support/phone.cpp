@@ -6,6 +6,7 @@
 #include "desktop/web/node_web.h"
 #include "support/sight.h"
 
+#include <SDL_image.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -205,6 +206,25 @@ void Phone::screenshot(const std::string& name) const {
     if (!folder) return;
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(desktop::saveSnapshot(engine(), run_->metrics, std::filesystem::path(folder) / (name + ".png")));
+}
+
+Pixels Phone::pixels(double pixelsPerUnit) const {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("pebpeb-frame-{}.png", static_cast<const void*>(this));
+    Pixels frame;
+    if (!desktop::saveSnapshot(engine(), run_->metrics, file, {}, pixelsPerUnit)) return frame;
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded{IMG_Load(file.c_str()), SDL_FreeSurface};
+    std::filesystem::remove(file);
+    if (!loaded) return frame;
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+    frame.width = surface->w;
+    frame.height = surface->h;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) frame.rgb.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2]});
+    }
+    return frame;
 }
 
 void Phone::touch(Phase phase, Point at) {

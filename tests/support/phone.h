@@ -10,6 +10,15 @@
 
 namespace pebpeb::test {
 
+/// A frame's pixels as red, green and blue, row by row.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> rgb;
+
+    Color at(int x, int y) const { return rgb.at(static_cast<std::size_t>(y * width + x)); }
+};
+
 struct PhoneOptions {
     /// Phones that share a world can meet. Without one, the phone gets a world of its own.
     std::shared_ptr<World> world;
@@ -77,6 +86,8 @@ public:
 
     /// Saves the frame as "<name>.png" in the folder that PEBPEB_SHOTS names, if it names one.
     void screenshot(const std::string& name) const;
+    /// The frame as a window `pixelsPerUnit` times the size of the screen shows it.
+    Pixels pixels(double pixelsPerUnit) const;
 
     // Acting, always through the real hit test.
 

@@ -1,7 +1,10 @@
+#include "wire/decimal.h"
 #include "wire/filter.h"
 #include "wire/parse_request.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace pebpeb::wire {
 namespace {
@@ -34,6 +37,17 @@ TEST(Request, TravelsInTheFormThatPeersSpeak) {
     for (const auto& [request, body] : cases) {
         EXPECT_EQ(bodyOf(request), body);
         EXPECT_TRUE(parseRequest(body) == request) << body;
+    }
+}
+
+TEST(Request, WritesWholeNumbersWithEveryDigit) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    for (const std::int64_t number :
+         {std::int64_t{99'999'999'999'999}, std::int64_t{100'000'000'000'001}, Limits::min(), Limits::max()}) {
+        const Save save{.table = Table::players, .id = 12, .values = {{"diamond", number}}};
+        const Values values = std::get<Save>(parseRequest(bodyOf(save))).values;
+        ASSERT_EQ(values.size(), 1U);
+        EXPECT_EQ(parseInteger(values[0].text), number) << values[0].text;
     }
 }
 

@@ -9,14 +9,16 @@
 namespace pebpeb::desktop {
 namespace {
 
-constexpr double pixelsPerUnit = 2;
 constexpr int jpegQuality = 90;
 
 } // namespace
 
-bool saveSnapshot(const Engine& engine, AssetMetrics& metrics, const std::filesystem::path& file, Node top) {
+bool saveSnapshot(const Engine& engine, AssetMetrics& metrics, const std::filesystem::path& file, Node top,
+                  double pixelsPerUnit) {
     const Rect area = top ? overlap(top.boundsOnScreen(), screen) : screen;
-    const auto pixels = [](double length) { return static_cast<int>(std::lround(length * pixelsPerUnit)); };
+    const auto pixels = [pixelsPerUnit](double length) {
+        return static_cast<int>(std::lround(length * pixelsPerUnit));
+    };
     const Owned<SDL_Surface> sheet{
         SDL_CreateRGBSurfaceWithFormat(0, pixels(area.width), pixels(area.height), 32, SDL_PIXELFORMAT_RGB888)};
     if (!sheet || sheet->w == 0 || sheet->h == 0) return false;

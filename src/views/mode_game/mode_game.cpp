@@ -94,7 +94,8 @@ void ModeGame::startRound() {
 
 void ModeGame::showResults() {
     const MissionCounts& counts = round_->missions();
-    submitScore(game, layers_.textGroup, {rank_, slv_, round_->score(), counts.missionData(), counts.missionSave()});
+    submitScore(game, layers_.textGroup, {rank_, slv_, round_->score(), counts.missionData(), counts.missionSave()},
+                [this] { round_->stop(); });
 }
 
 } // namespace pebpeb

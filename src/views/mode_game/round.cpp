@@ -35,14 +35,14 @@ void Round::start(Callback onCurtain) {
 
 void Round::play() {
     switch (mode_) {
-    case Mode::waiting: break;
+    case Mode::waiting: return;
     case Mode::playing:
         field_.pebpebMain();
         scoreUpdate();
         // A fever runs to its end, and may win back seconds meanwhile.
         if (clock_.roundTimer() <= 0 && !fever_.feverFlag()) mode_ = Mode::timeUp;
         break;
-    case Mode::timeUp: endRound(); break;
+    case Mode::timeUp: endRound(); return;
     case Mode::bonusChain: scoreUpdate(); break;
     }
     effects_.animFuncEffect();

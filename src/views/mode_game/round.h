@@ -22,6 +22,8 @@ public:
     void start(Callback onCurtain);
     /// Once a frame.
     void play();
+    /// Once the result window has given way to the rankings: the round's numbers and clips stand still beneath them.
+    void stop() { mode_ = Mode::waiting; }
 
     void liftFinger() { finger_.lift(); }
     void shake() { field_.shake(); }

@@ -5,6 +5,7 @@
 #include "framework/display.h"
 #include "framework/game.h"
 #include "framework/key_files.h"
+#include "framework/push.h"
 #include "services/buttons.h"
 #include "services/windows.h"
 #include "views/mode_home/account.h"
@@ -22,12 +23,18 @@ public:
 
     void open() {
         game_.loading.stopFunc();
+        waiting_ = owner_.everyFrame([this] { game_.loading.stopFunc(); });
         addCover(dialog_, 150);
         addLargeWindow(dialog_, 200);
         setImage(dialog_, "image/ui/name.png").at(160, 135).scaled(0.4);
         addField();
         addSpeechBelow(dialog_, game_.text(Text::NamePrompt), {220, 255});
-        okbutton_ = addClickButton(game_, dialog_, "image/ui/ok.png", {160, 215}, [this] { submit(); });
+        okbutton_ = addButton(game_, dialog_, "image/ui/ok.png", {160, 215}, [this] {
+            // While the dialog waits for a name, the indicator stops again in the next frame.
+            game_.loading.playFunc();
+            game_.sound.play(se::crick);
+            submit();
+        });
         okbutton_.setColor(colors::disabled);
     }
 
@@ -54,6 +61,7 @@ private:
             return showNotice(game_, Text::InputError, Text::AtMostTenCharacters, leave());
         }
         del(dialog_);
+        waiting_.cancel();
         game_.loading.playFunc();
         saveDB(game_, {.table = wire::Table::masters, .values = {{"oudid", installId(game_.platform)}, {"name", name}}},
                owner_.whileAlive([this](const BackendAnswer& answer) { readBack(answer); }));
@@ -85,6 +93,8 @@ private:
     Callback enterAgain_;
     Node okbutton_;
     std::string name_;
+    /// While the player is asked for a name.
+    Timer waiting_;
 };
 
 } // namespace

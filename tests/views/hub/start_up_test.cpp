@@ -178,6 +178,7 @@ TEST_F(Registration, StoresTheNameAsTypedAndLeadsToANewPlayersHub) {
     EXPECT_EQ(phone.find("ok").color(), (Color{150, 150, 150}));
     submit("");
     EXPECT_THAT(names(), IsEmpty());
+    EXPECT_FALSE(phone.game().loading.shown()) << "the indicator stops again while the dialog waits";
 
     const std::string name = "ぺ&;@'%,=ぶ\"";
     submit(name);
@@ -193,6 +194,7 @@ TEST_F(Registration, StoresTheNameAsTypedAndLeadsToANewPlayersHub) {
 TEST_F(Registration, AsksAgainForANameThatIsTooLong) {
     submit("あいうえおかきくけこさ");
     EXPECT_THAT(phone.alert().value().message, HasSubstr("10"));
+    EXPECT_FALSE(phone.game().loading.shown());
     phone.answerAlert();
     submit("あ");
     EXPECT_THAT(names(), ElementsAre("あ"));

@@ -117,6 +117,34 @@ TEST(BigCreature, NineInARowOnlyHopAway) {
     EXPECT_THAT(scene.things(), Each(Property(&Node::xScale, Lt(0.74))));
 }
 
+TEST(Collecting, ACreatureSentOffWhileItSwellsHopsAwayAtTheSizeItHadThen) {
+    // The second of a kind swells as it lands, 1.3 times as wide in 70 ms; a creature of another kind lands 50 or
+    // 300 ms later.
+    std::vector<Point> scalesOnTheWay;
+    for (const Millis later : {300ms, 50ms}) {
+        Scene scene;
+        const Node first = scene.drop(1);
+        const Node second = scene.drop(1);
+        const Node other = scene.drop(2);
+        scene.press(first);
+        scene.phone.wait(flight);
+        scene.press(second);
+        scene.phone.wait(later);
+        scene.press(other);
+        scene.phone.wait(flight - later);
+        const Node waiting = scene.phone.find("chara/1_2");
+        // Between the hop's first stretch and its squash.
+        scene.phone.wait(later + 400ms);
+        ASSERT_TRUE(waiting.alive());
+        EXPECT_LT(waiting.x(), 120);
+        scalesOnTheWay.push_back({waiting.xScale(), waiting.yScale()});
+    }
+    const auto [settled, swollen] = std::pair{scalesOnTheWay[0], scalesOnTheWay[1]};
+    EXPECT_EQ(settled.x, settled.y);
+    EXPECT_EQ(swollen.x, swollen.y);
+    EXPECT_GT(swollen.x, 1.1 * settled.x);
+}
+
 TEST(Mutation, PartnersMakeAThirdKindFromLevelTwoOn) {
     const int mutations = missionFor(MissionType::mutationsInRound);
     for (const int rank : {1, 2}) {

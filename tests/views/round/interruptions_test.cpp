@@ -13,7 +13,11 @@ bool showsTip(const Scene& scene, int number) {
 }
 
 void readTip(Scene& scene, int number) {
+    constexpr std::array texts{Text::CollectTip,      Text::ComboTip,     Text::FeverTip,
+                               Text::RainbowStoneTip, Text::FireworksTip, Text::GrowthTip,
+                               Text::FoodTip,         Text::EvolutionTip, Text::MutationTip};
     scene.phone.waitUntil([&] { return showsTip(scene, number); }, 5s);
+    EXPECT_TRUE(scene.phone.showsText(scene.phone.game().text(texts.at(number - 1)))) << number;
     scene.phone.wait(200ms);
     scene.phone.screenshot(fmt::format("tip{}_{}", number, scene.phone.game().LangMasterMaster));
     scene.phone.tap("ok");

@@ -70,7 +70,7 @@ TEST_F(Inbox, TheStockLimitsWhatIsTaken) {
     }
 }
 
-TEST_F(Inbox, AFullInboxScrollsFromItsButtonsAndIsTakenAtOnce) {
+TEST_F(Inbox, AFullInboxScrollsFromItsRowsButNotFromTheirButtonsAndIsTakenAtOnce) {
     for (const AccountId giver : addCrowd(world, 101)) addPresent(world, giver, me, 1);
     open(5, 0);
     EXPECT_EQ(phone.findAll("present_list").size(), 100U);
@@ -78,7 +78,15 @@ TEST_F(Inbox, AFullInboxScrollsFromItsButtonsAndIsTakenAtOnce) {
     for (const Node plate : phone.findAll("present_list")) {
         EXPECT_EQ(plate.parent().boundsOnScreen(), plate.boundsOnScreen());
     }
-    for (int i = 0; i < 16; ++i) phone.drag({270, 395}, {270, 95}, 2);
+    const Node lowest = phone.findAll("present_list").at(4);
+    const Point takeButton = phone.find("button_present_list", 5).boundsOnScreen().centre();
+    ASSERT_EQ(takeButton.y, lowest.boundsOnScreen().centre().y);
+    phone.drag(takeButton, {takeButton.x, takeButton.y - 300}, 2);
+    phone.settle();
+    EXPECT_EQ(lowest.boundsOnScreen().centre().y, takeButton.y) << "the button kept the touch";
+    EXPECT_EQ(hearts(), "5|0|101");
+
+    for (int i = 0; i < 16; ++i) phone.drag({170, 395}, {170, 95}, 2);
     phone.screenshot("inbox_full_end");
     EXPECT_EQ(phone.findAll("present_list").back().boundsOnScreen().bottom(), 420);
     EXPECT_EQ(hearts(), "5|0|101");

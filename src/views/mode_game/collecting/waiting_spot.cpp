@@ -10,10 +10,11 @@ constexpr int topWaitTimerMax = 90;
 /// From this count on, a creature drops back big instead of hopping away.
 constexpr int BigNum = 9;
 
-/// Two hops off the left edge of the screen.
-void topWaitMove(Node node, double scale, double soft) {
+/// Two hops off the left edge of the screen, around the size at which it leaves, even if it is swelling.
+void topWaitMove(Node node, double soft) {
     node.cancelTransitions();
-    node.scaled(scale).animate().to(1200ms, {.x = -node.shownWidth() / 2}).thenRemove();
+    const double scale = node.xScale();
+    node.animate().to(1200ms, {.x = -node.shownWidth() / 2}).thenRemove();
     node.animate().loop().to(300ms, {.y = 40}, Ease::OutQuad).to(300ms, {.y = node.y()}, Ease::InQuad);
 
     const Pose tall{.xScale = scale - soft / 2, .yScale = scale + soft / 2};
@@ -74,7 +75,7 @@ void WaitingSpot::sendOff() {
         dropBack_.pebpebCreateSetB(leaving.creature, leaving.DxScale);
         leaving.node.remove();
     } else {
-        topWaitMove(leaving.node, leaving.DxScale, charaData(leaving.creature.no).soft);
+        topWaitMove(leaving.node, charaData(leaving.creature.no).soft);
     }
 }
 

@@ -5,9 +5,24 @@
 namespace pebpeb::mode_game {
 namespace {
 
+Text textOf(PlayTip tip) {
+    switch (tip) {
+    case PlayTip::collect: return Text::CollectTip;
+    case PlayTip::combo: return Text::ComboTip;
+    case PlayTip::fever: return Text::FeverTip;
+    case PlayTip::stone: return Text::RainbowStoneTip;
+    case PlayTip::fireworks: return Text::FireworksTip;
+    case PlayTip::growth: return Text::GrowthTip;
+    case PlayTip::food: return Text::FoodTip;
+    case PlayTip::evolution: return Text::EvolutionTip;
+    case PlayTip::mutation: return Text::MutationTip;
+    }
+    return Text::CollectTip;
+}
+
 Tip contentOf(PlayTip tip) {
     const int number = static_cast<int>(tip);
-    TipPage page{static_cast<Text>(static_cast<int>(Text::CollectTip) + number - 1)};
+    TipPage page{textOf(tip)};
     if (tip == PlayTip::fever) page.arrow = {.x = 30, .y = 380, .rotation = 180};
     return {number, {page}, tipPicture(number)};
 }

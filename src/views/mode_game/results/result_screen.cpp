@@ -77,11 +77,13 @@ void ResultScreen::tellOutcome(PostOutcome outcome) {
 void ResultScreen::leavePost(PostOutcome outcome) {
     game_.loading.stopFunc();
     if (outcome == PostOutcome::Posted) game_.sound.play(se::crick);
+    if (onWindowDone_) onWindowDone_();
     getRanking(game_, textGroup_, level_);
 }
 
 void ResultScreen::close() {
     allDelete(textGroup_);
+    if (onWindowDone_) onWindowDone_();
     getRanking(game_, textGroup_, level_);
 }
 

@@ -8,8 +8,8 @@ namespace pebpeb::mode_game {
 /// The score and the missions after a round. `textGroup` must own it.
 class ResultScreen {
 public:
-    ResultScreen(Game& game, Node textGroup, int level, std::int64_t score)
-        : game_(game), textGroup_(textGroup), level_(level), score_(score) {}
+    ResultScreen(Game& game, Node textGroup, int level, std::int64_t score, Callback onWindowDone)
+        : game_(game), textGroup_(textGroup), level_(level), score_(score), onWindowDone_(std::move(onWindowDone)) {}
 
     /// For a player to whom the rankings are not yet open. It is the round's last screen.
     void simpleResultFunc();
@@ -31,6 +31,7 @@ private:
     const Node textGroup_;
     const int level_;
     const std::int64_t score_;
+    const Callback onWindowDone_;
 };
 
 } // namespace pebpeb::mode_game

@@ -33,13 +33,14 @@ void playResultMusic(BGMPlayer& bgm) {
 
 } // namespace
 
-void submitScore(Game& game, Node textGroup, RoundOutcome outcome) {
+void submitScore(Game& game, Node textGroup, RoundOutcome outcome, Callback onWindowDone) {
     if (!game.MISSIONS || !game.PLAYERS) return showNetworkError(game);
     countScore(outcome);
     playResultMusic(game.bgm);
     missionDataSaveFunc(game, outcome);
 
-    const auto result = textGroup.own<ResultScreen>(game, textGroup, outcome.rank, outcome.score);
+    const auto result =
+        textGroup.own<ResultScreen>(game, textGroup, outcome.rank, outcome.score, std::move(onWindowDone));
     if (outcome.slv < slvList.back()) {
         result->simpleResultFunc();
     } else {

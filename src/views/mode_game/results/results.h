@@ -23,7 +23,8 @@ struct RoundOutcome {
 };
 
 /// Closes a round: saves its missions and runs the result screens, up to the button that leaves the view. They have
-/// `textGroup` to themselves from now on, and end with it.
-void submitScore(Game& game, Node textGroup, RoundOutcome outcome);
+/// `textGroup` to themselves from now on, and end with it. `onWindowDone` runs when the result window gives way to
+/// the day's top eight.
+void submitScore(Game& game, Node textGroup, RoundOutcome outcome, Callback onWindowDone = {});
 
 } // namespace pebpeb::mode_game
