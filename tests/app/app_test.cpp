@@ -51,7 +51,9 @@ TEST(App, TheClockFollowsTheServerAndCatchesUpAfterASuspension) {
 }
 
 TEST(App, AnyFirstTimeAnswerStartsTheClock) {
-    for (const Fate& fate : {Fate::dropped(), Fate::answered("soon"), Fate::answered("0")}) {
+    // The first second of the year 10000 is no time.
+    for (const Fate& fate :
+         {Fate::dropped(), Fate::answered("soon"), Fate::answered("0"), Fate::answered("253402300800")}) {
         Phone phone;
         phone.network.spoil("getTime", fate);
         phone.restart();
@@ -63,6 +65,12 @@ TEST(App, AnyFirstTimeAnswerStartsTheClock) {
         phone.wait(10s);
         EXPECT_NEAR(phone.game().TimeMaster, phone.world().now(), 1);
     }
+
+    Phone phone;
+    phone.network.spoil("getTime", Fate::answered("253402300799"));
+    phone.restart();
+    phone.wait(2s);
+    EXPECT_NEAR(phone.game().TimeMaster, 253'402'300'799, 2) << "the last second of the year 9999";
 }
 
 TEST(App, AResumeHaltsTheViewsUntilTheTimeIsReadAndAFailureLeadsToTheTitle) {
