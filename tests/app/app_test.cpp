@@ -32,6 +32,25 @@ TEST(App, ALateAnswerFromBeforeASuspensionDoesNotSetTheClockBack) {
     EXPECT_NEAR(phone.game().TimeMaster, phone.world().now(), 1);
 }
 
+TEST(App, OfTwoResumesInsideOneTimeReadOnlyTheLaterActs) {
+    Phone phone;
+    phone.openHub();
+    phone.network.log.clear();
+    phone.network.fate = [sends = 0](const Sent& sent) mutable {
+        if (sent.payload.find("getTime") == std::string::npos) return Fate{};
+        ++sends;
+        return sends == 1 ? Fate::slow(30) : sends == 2 ? Fate{} : Fate::dropped();
+    };
+    phone.send(SystemEvent::Suspend);
+    phone.send(SystemEvent::Resume);
+    phone.send(SystemEvent::Suspend);
+    phone.send(SystemEvent::Resume);
+    phone.wait(5s);
+    EXPECT_EQ(phone.view(), ViewId::mode_home);
+    EXPECT_NEAR(phone.game().TimeMaster, phone.world().now(), 1);
+    EXPECT_EQ(phone.network.payloads("getTime").size(), 2);
+}
+
 TEST(App, TheClockFollowsTheServerAndCatchesUpAfterASuspension) {
     Phone phone;
     phone.openTitle();
