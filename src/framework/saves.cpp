@@ -106,12 +106,15 @@ void writeLedger(Game& game, const LedgerEntry& entry, UnixTime created, OnAnswe
 }
 
 void saveBalance(Game& game, const LedgerEntry& entry, Callback onSaved, std::vector<PlayerColumn> others,
-                 Accept accept) {
+                 Accept accept, Callback afterLedger) {
     others.insert(others.begin(), PlayerColumn::diamond);
-    savePlayer(game, others, orNetworkError(game, accept, [&game, entry, onSaved = std::move(onSaved)] {
-                   if (onSaved) onSaved();
-                   writeLedger(game, entry);
-               }));
+    savePlayer(game, others,
+               orNetworkError(game, accept,
+                              [&game, entry, onSaved = std::move(onSaved), afterLedger = std::move(afterLedger)] {
+                                  if (onSaved) onSaved();
+                                  writeLedger(game, entry);
+                                  if (afterLedger) afterLedger();
+                              }));
 }
 
 } // namespace pebpeb

@@ -93,10 +93,18 @@ void saveMissionChange(Game& game, const std::optional<LedgerEntry>& entry, Call
         }
         // The ledger row belongs to the change: killed before it is stored, the app sends it at the next start.
         const UnixTime created = game.TimeMaster;
-        if (const std::optional<JournalNote> rowToCome = note.pass(ledgerNoteOf(game, *entry, created))) {
-            sendLedgerRow(game, *rowToCome, *entry, created);
+        const std::optional<JournalNote> rowToCome = note.pass(ledgerNoteOf(game, *entry, created));
+        const auto sendRow = [&] {
+            if (rowToCome) sendLedgerRow(game, *rowToCome, *entry, created);
+        };
+        // An ease step is reported first and then recorded; rewards are recorded before their celebration.
+        if (entry->reason == LedgerCase::EaseStep) {
+            onSaved();
+            sendRow();
+        } else {
+            sendRow();
+            onSaved();
         }
-        onSaved();
     });
 }
 
