@@ -70,14 +70,16 @@ void App::SuspendtimeCheckFnc() {
     // The clock stood still with the app, and no view should act on it until it is right again.
     game_.gameLoop.pause();
     ++game_.resumes;
-    getDBtime(game_, [this](std::optional<UnixTime> time) {
+    const auto onTime = [this](std::optional<UnixTime> time) {
         if (time) {
             game_.setClock(*time);
         } else {
             game_.gm.setView(ViewId::mode_title);
         }
         game_.gameLoop.resume();
-    });
+    };
+    // Only the latest resume's read acts: an earlier one, read again, could fail long after and end a round.
+    getDBtime(game_, onTime, AfterResume::drop);
 }
 
 } // namespace pebpeb

@@ -19,6 +19,7 @@ public:
 
     /// Whether it is still to fire, paused or not.
     bool pending() const;
+    bool paused() const;
 
 private:
     std::weak_ptr<TimerState> state_;

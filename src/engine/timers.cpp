@@ -33,6 +33,11 @@ bool Timer::pending() const {
     return timer && timer->pending();
 }
 
+bool Timer::paused() const {
+    const auto timer = state_.lock();
+    return timer && timer->paused;
+}
+
 Timer Timers::start(Node owner, Millis period, Repeat repeat, Callback callback) {
     timers_.push_back(std::make_shared<TimerState>(owner, period, now_ + period, repeat, std::move(callback)));
     return Timer{timers_.back()};

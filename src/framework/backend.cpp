@@ -67,10 +67,14 @@ void getDBcount(Game& game, wire::Table table, OnAnswer onAnswer) {
     ask(game, wire::Count{table}, std::move(onAnswer));
 }
 
-void getDBtime(Game& game, std::function<void(std::optional<UnixTime>)> onTime) {
-    const auto onAnswer = [&game, resumes = game.resumes, onTime = std::move(onTime)](const BackendAnswer& answer) {
+void getDBtime(Game& game, std::function<void(std::optional<UnixTime>)> onTime, AfterResume late) {
+    const auto onAnswer = [&game, resumes = game.resumes, onTime = std::move(onTime),
+                           late](const BackendAnswer& answer) {
         // A time from before a suspension would set the clock back, and a day's bonus would be paid again.
-        if (resumes != game.resumes) return getDBtime(game, onTime);
+        if (resumes != game.resumes) {
+            if (late == AfterResume::drop) return;
+            return getDBtime(game, onTime, late);
+        }
         std::optional<UnixTime> time = wire::parseTime(answer.response);
         if (time == 0 || time >= endOfTime) time.reset();
         if (time && game.TimeMaster == 0) game.setClock(*time);

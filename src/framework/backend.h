@@ -64,8 +64,12 @@ void saveDB(Game& game, const wire::Save& save, OnAnswer onAnswer = {});
 void loadDBrankfb(Game& game, const wire::Rankfb& rankfb, OnAnswer onAnswer);
 void getDBcount(Game& game, wire::Table table, OnAnswer onAnswer);
 
+/// What becomes of a time answer that comes after a later resume, from which the clock is to be set.
+enum class AfterResume { askAgain, drop };
+
 /// Asks for the server's time; `onTime` gets nothing on any failure. The first answer also starts the game's clock.
-void getDBtime(Game& game, std::function<void(std::optional<UnixTime>)> onTime);
+void getDBtime(Game& game, std::function<void(std::optional<UnixTime>)> onTime,
+               AfterResume late = AfterResume::askAgain);
 
 const std::string& getServerURL(const Game& game, wire::Table table);
 std::string getServerErrorMessage();

@@ -92,22 +92,29 @@ LedgerEntry changeDiamonds(Game& game, std::int64_t qty, LedgerCase reason) {
 }
 
 void writeLedger(Game& game, const LedgerEntry& entry) {
+    writeLedger(game, entry, game.TimeMaster, ignoreAnswer);
+}
+
+void writeLedger(Game& game, const LedgerEntry& entry, UnixTime created, OnAnswer onAnswer) {
     const wire::Values values{{"mid", game.AID},
                               {"qty", entry.qty},
                               {"after", entry.after},
                               {"case", static_cast<std::int64_t>(entry.reason)},
-                              {"created", game.TimeMaster}};
+                              {"created", created}};
     // The back end knows a resend only while it equals the account's latest row.
-    sendInTurn(game, {.table = wire::Table::red, .values = values, .autoTime = false}, ignoreAnswer);
+    sendInTurn(game, {.table = wire::Table::red, .values = values, .autoTime = false}, std::move(onAnswer));
 }
 
 void saveBalance(Game& game, const LedgerEntry& entry, Callback onSaved, std::vector<PlayerColumn> others,
-                 Accept accept) {
+                 Accept accept, Callback afterLedger) {
     others.insert(others.begin(), PlayerColumn::diamond);
-    savePlayer(game, others, orNetworkError(game, accept, [&game, entry, onSaved = std::move(onSaved)] {
-                   if (onSaved) onSaved();
-                   writeLedger(game, entry);
-               }));
+    savePlayer(game, others,
+               orNetworkError(game, accept,
+                              [&game, entry, onSaved = std::move(onSaved), afterLedger = std::move(afterLedger)] {
+                                  if (onSaved) onSaved();
+                                  writeLedger(game, entry);
+                                  if (afterLedger) afterLedger();
+                              }));
 }
 
 } // namespace pebpeb

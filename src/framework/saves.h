@@ -45,9 +45,12 @@ struct LedgerEntry {
 
 /// Adds the entry to the ledger, without looking at the answer.
 void writeLedger(Game& game, const LedgerEntry& entry);
+/// The same, bearing the time `created`. The back end knows a resend only as a row equal to the latest, time and all.
+void writeLedger(Game& game, const LedgerEntry& entry, UnixTime created, OnAnswer onAnswer);
 
-/// Saves the balance with any other columns. Once that is accepted it calls `onSaved` and writes the ledger row.
+/// Saves the balance with any other columns. Once that is accepted it calls `onSaved`, writes the ledger row and then
+/// calls `afterLedger`: each change has its own order.
 void saveBalance(Game& game, const LedgerEntry& entry, Callback onSaved, std::vector<PlayerColumn> others = {},
-                 Accept accept = Accept::Update);
+                 Accept accept = Accept::Update, Callback afterLedger = {});
 
 } // namespace pebpeb

@@ -22,14 +22,20 @@ std::string customImage(CustomKind kind, int entry) {
     return fmt::format("image/custom/{}{}.png", kind == CustomKind::item ? "i" : "", entry);
 }
 
-void payForCustom(Game& game, CustomsColumn column, int price, LedgerCase reason, Callback onPaid) {
+void payForCustom(Game& game, CustomsColumn column, int price, LedgerCase reason, LedgerRow ledgerRow,
+                  Callback onPaid) {
     game.loading.playFunc();
     const LedgerEntry payment = changeDiamonds(game, -price, reason);
-    const Callback finish = [&game, onPaid = std::move(onPaid)] {
-        game.loading.stopFunc();
+    const Callback stopWaiting = [&game] { game.loading.stopFunc(); };
+    const bool first = ledgerRow == LedgerRow::beforeOnPaid;
+    const Callback beforeLedger = first ? stopWaiting : [stopWaiting, onPaid] {
+        stopWaiting();
         onPaid();
     };
-    const Callback savePayment = [&game, payment, finish] { saveBalance(game, payment, finish); };
+    const Callback afterLedger = first ? onPaid : Callback{};
+    const Callback savePayment = [&game, payment, beforeLedger, afterLedger] {
+        saveBalance(game, payment, beforeLedger, {}, Accept::Update, afterLedger);
+    };
     saveCustoms(game, {column}, orNetworkError(game, Accept::InsertOrUpdate, savePayment));
 }
 

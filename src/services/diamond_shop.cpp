@@ -19,8 +19,8 @@ public:
     DiamondShop(Game& game, Node popup, Callback onDone) : game_(game), popup_(popup), onDone_(std::move(onDone)) {}
 
     void open() {
-        draw();
         iapFirstCheck(game_, popup_.whileAlive([this] { deliverHeldPurchase(); }));
+        draw();
     }
 
 private:

@@ -24,6 +24,16 @@ std::string noteOf(const Game& game, const std::optional<LedgerEntry>& entry) {
     return wire::formatRow(row);
 }
 
+/// Once the rows are stored, the note holds the ledger row that is still to reach the back end, with its time.
+std::string ledgerNoteOf(const Game& game, const LedgerEntry& entry, UnixTime created) {
+    wire::Row row;
+    row.add("id", std::to_string(game.AID));
+    row.add("qty", std::to_string(entry.qty));
+    row.add("after", std::to_string(entry.after));
+    row.add("created", std::to_string(created));
+    return wire::formatRow(row);
+}
+
 std::optional<LedgerEntry> entryIn(const wire::Row& note) {
     const auto qty = readNumber(note, "qty");
     const auto after = readNumber(note, "after");
@@ -64,19 +74,48 @@ void saveRows(Game& game, const std::optional<LedgerEntry>& entry, const Callbac
     }
 }
 
+/// Strikes the note out once the row is stored. A row whose answer was lost is known by the back end when it comes
+/// again.
+void sendLedgerRow(Game& game, const JournalNote& note, const LedgerEntry& entry, UnixTime created) {
+    writeLedger(game, entry, created, [note](const BackendAnswer& answer) {
+        if (!answer.isError) static_cast<void>(note.close());
+    });
+}
+
 } // namespace
 
 void saveMissionChange(Game& game, const std::optional<LedgerEntry>& entry, Callback onSaved) {
     const JournalNote note = JournalNote::write(game.platform.documents, journalFile, noteOf(game, entry));
     saveRows(game, entry, [&game, entry, note, onSaved = std::move(onSaved)] {
-        if (note.close() && entry) writeLedger(game, *entry);
-        onSaved();
+        if (!entry) {
+            static_cast<void>(note.close());
+            return onSaved();
+        }
+        // The ledger row belongs to the change: killed before it is stored, the app sends it at the next start.
+        const UnixTime created = game.TimeMaster;
+        const std::optional<JournalNote> rowToCome = note.pass(ledgerNoteOf(game, *entry, created));
+        const auto sendRow = [&] {
+            if (rowToCome) sendLedgerRow(game, *rowToCome, *entry, created);
+        };
+        // An ease step is reported first and then recorded; rewards are recorded before their celebration.
+        if (entry->reason == LedgerCase::EaseStep) {
+            onSaved();
+            sendRow();
+        } else {
+            sendRow();
+            onSaved();
+        }
     });
 }
 
 void finishMissionChange(Game& game, Callback next) {
-    const std::optional<wire::Row> note =
-        wire::parseRow(JournalNote::read(game.platform.documents, journalFile).text());
+    const JournalNote open = JournalNote::read(game.platform.documents, journalFile);
+    const std::optional<wire::Row> note = wire::parseRow(open.text());
+    if (const std::optional<std::int64_t> created = note ? readNumber(*note, "created") : std::nullopt) {
+        const std::optional<LedgerEntry> entry = entryIn(*note);
+        if (entry && readNumber(*note, "id") == game.AID) sendLedgerRow(game, open, *entry, *created);
+        return next();
+    }
     const std::optional<Missions> noted = note ? Missions::from(*note) : std::nullopt;
     if (!noted || noted->id != game.AID) return next();
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int levelsPerBigCrown = 20;
 constexpr int bigCrownsPerRow = 10;
-/// Two full rows. Only a damaged record claims more, and it may claim millions.
+/// The badge has room for two rows, and the last mission fills 12 places. Only a damaged record claims more: any client
+/// of a shared server may write one for another player, and it may claim millions of crowns, each a picture.
 constexpr int mostBigCrowns = 2 * bigCrownsPerRow;
 
 void drawLevel(Node group, int level) {

@@ -18,7 +18,7 @@ void unlock(Game& game, CustomKind kind, int slot, const SlotShop& shop) {
     game.sound.play(se::crick);
     const CustomsHalf half = halfOf(game.CUSTOMS.value(), kind);
     half.unlocked = slot + 1;
-    payForCustom(game, half.unlockedColumn, slotPrices.at(slot), LedgerCase::SlotUnlocked,
+    payForCustom(game, half.unlockedColumn, slotPrices.at(slot), LedgerCase::SlotUnlocked, LedgerRow::beforeOnPaid,
                  shop.popupGroup.whileAlive(shop.onBought));
 }
 

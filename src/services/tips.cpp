@@ -63,8 +63,17 @@ void Tips::turnPage() {
     if (page_ == tip_.pages.size()) layer_.animate().to(fadeTime, {.alpha = 0}).then([this] { close(); });
 }
 
+void Tips::afterOpenTip(Callback next) {
+    if (!open()) return next();
+    onClosed_ = [earlier = std::move(onClosed_), next = std::move(next)] {
+        if (earlier) earlier();
+        next();
+    };
+}
+
 void Tips::close() {
-    allDelete(storyGroup_);
+    // A log-in board whose save answered during the fade lies in the same group, and would be lost with its payment.
+    layer_.remove();
     if (const Callback onClosed = std::exchange(onClosed_, {})) onClosed();
 }
 

@@ -28,13 +28,16 @@ bool tipWasShown(const Game& game, int number);
 /// The guide's tips of one view. Each is shown once per installation, and one at a time.
 class Tips {
 public:
-    /// `storyGroup` must end no later than this object. A tip that closes empties it.
+    /// `storyGroup` must end no later than this object. A tip that closes takes only itself away, since a view may
+    /// have drawn more there meanwhile.
     Tips(Game& game, Node storyGroup) : game_(game), storyGroup_(storyGroup) {}
 
     /// Shows the tip unless it has been shown or another is open, and tells whether it does. `onClosed` runs once
     /// it has faded out.
     bool makeStory(Tip tip, Callback onClosed = {});
     bool open() const { return layer_.alive(); }
+    /// Runs `next` at once when no tip is open, or else once the open one has faded out.
+    void afterOpenTip(Callback next);
 
 private:
     void showFirstPage();

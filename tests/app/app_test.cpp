@@ -32,6 +32,25 @@ TEST(App, ALateAnswerFromBeforeASuspensionDoesNotSetTheClockBack) {
     EXPECT_NEAR(phone.game().TimeMaster, phone.world().now(), 1);
 }
 
+TEST(App, OfTwoResumesInsideOneTimeReadOnlyTheLaterActs) {
+    Phone phone;
+    phone.openHub();
+    phone.network.log.clear();
+    phone.network.fate = [sends = 0](const Sent& sent) mutable {
+        if (sent.payload.find("getTime") == std::string::npos) return Fate{};
+        ++sends;
+        return sends == 1 ? Fate::slow(30) : sends == 2 ? Fate{} : Fate::dropped();
+    };
+    phone.send(SystemEvent::Suspend);
+    phone.send(SystemEvent::Resume);
+    phone.send(SystemEvent::Suspend);
+    phone.send(SystemEvent::Resume);
+    phone.wait(5s);
+    EXPECT_EQ(phone.view(), ViewId::mode_home);
+    EXPECT_NEAR(phone.game().TimeMaster, phone.world().now(), 1);
+    EXPECT_EQ(phone.network.payloads("getTime").size(), 2);
+}
+
 TEST(App, TheClockFollowsTheServerAndCatchesUpAfterASuspension) {
     Phone phone;
     phone.openTitle();
@@ -51,7 +70,9 @@ TEST(App, TheClockFollowsTheServerAndCatchesUpAfterASuspension) {
 }
 
 TEST(App, AnyFirstTimeAnswerStartsTheClock) {
-    for (const Fate& fate : {Fate::dropped(), Fate::answered("soon"), Fate::answered("0")}) {
+    // The first second of the year 10000 is no time.
+    for (const Fate& fate :
+         {Fate::dropped(), Fate::answered("soon"), Fate::answered("0"), Fate::answered("253402300800")}) {
         Phone phone;
         phone.network.spoil("getTime", fate);
         phone.restart();
@@ -63,6 +84,12 @@ TEST(App, AnyFirstTimeAnswerStartsTheClock) {
         phone.wait(10s);
         EXPECT_NEAR(phone.game().TimeMaster, phone.world().now(), 1);
     }
+
+    Phone phone;
+    phone.network.spoil("getTime", Fate::answered("253402300799"));
+    phone.restart();
+    phone.wait(2s);
+    EXPECT_NEAR(phone.game().TimeMaster, 253'402'300'799, 2) << "the last second of the year 9999";
 }
 
 TEST(App, AResumeHaltsTheViewsUntilTheTimeIsReadAndAFailureLeadsToTheTitle) {

@@ -119,5 +119,23 @@ TEST(NowLoading, BlocksInputAndAsksAfterEveryTenSecondsOfWaiting) {
     EXPECT_FALSE(game.loading.shown());
 }
 
+TEST(NowLoading, AsksAgainWhenTheWayBackToTheTitleWasRefused) {
+    Phone phone;
+    Game& game = phone.game();
+    phone.wait(4s);
+    game.loading.playFunc();
+    phone.wait(10100ms);
+    ASSERT_TRUE(phone.alert());
+    // A change of views is under way, and refuses the one that the answer asks for.
+    game.gm.setView(ViewId::mode_logo);
+    phone.pressAlertButton(1);
+    phone.settle();
+    EXPECT_EQ(phone.view(), ViewId::mode_logo);
+    EXPECT_TRUE(game.loading.shown());
+
+    phone.wait(10s);
+    EXPECT_EQ(phone.alert().value().message, game.text(Text::Busy));
+}
+
 } // namespace
 } // namespace pebpeb::test

@@ -30,7 +30,8 @@ TEST(Tips, ShowTheirPagesOneTipAtATimeAndOncePerInstallation) {
     phone.tap("ok");
     phone.wait(1s);
     EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(besideTheTip.alive()) << "a tip that closes empties its group";
+    EXPECT_TRUE(besideTheTip.alive()) << "a tip that closes takes only itself away";
+    EXPECT_EQ(phone.game().gm.back_ui.childCount(), 1);
 
     EXPECT_FALSE(tips.makeStory(welcome));
     ASSERT_TRUE(tips.makeStory(fever)) << "a tip that had to give way is still to come";

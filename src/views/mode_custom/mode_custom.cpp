@@ -169,7 +169,7 @@ void ModeCustom::buyNextLevel(const ShopEntry& entry, Point row) {
 
     const CustomsHalf half = halfOf(game.CUSTOMS.value(), entry.kind);
     half.owned[entry.no] = entry.level + 1;
-    payForCustom(game, half.ownedColumn, entry.next->price, LedgerCase::LevelBought,
+    payForCustom(game, half.ownedColumn, entry.next->price, LedgerCase::LevelBought, LedgerRow::afterOnPaid,
                  whileOpen([this] { closePopupAndRedraw(); }));
 }
 

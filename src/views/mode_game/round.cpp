@@ -70,9 +70,10 @@ void Round::scoreUpdate() {
 
 void Round::endRound() {
     mode_ = Mode::bonusChain;
-    clock_.endRound();
-    // It may have opened in the very frame in which the time ran out.
+    // It may have opened in the very frame in which the time ran out. Closed first, it lets go of the clock before
+    // the seconds stop for good.
     pauseMenu_.close();
+    clock_.endRound();
     bonusChain_.roundEndFunc([this] {
         onCurtain_();
         clock_.stop();

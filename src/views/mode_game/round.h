@@ -30,6 +30,7 @@ public:
 
     Points score() const { return score_.total(); }
     const MissionCounts& missions() const { return missions_; }
+    const RoundClock& clock() const { return clock_; }
 
 private:
     enum class Mode { waiting, playing, timeUp, bonusChain };

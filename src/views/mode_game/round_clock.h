@@ -39,6 +39,8 @@ public:
     bool full() const { return spent_ == 0; }
     bool pastFirstTenth() const { return spent_ * 10 >= rules_.roundTimerMax; }
     bool roundEndFlag() const { return roundEndFlag_; }
+    /// Whether the seconds are being taken off.
+    bool counting() const { return roundTimeFnc_.pending() && !roundTimeFnc_.paused(); }
 
 private:
     const RoundRules& rules_;

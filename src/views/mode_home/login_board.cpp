@@ -104,6 +104,7 @@ private:
     }
 
     void close() const {
+        // Only the board's own layer: a tip that it was drawn over stays to be read.
         layer_.remove();
         onClosed_();
     }

@@ -127,7 +127,8 @@ void ModeHome::addHeartBar() {
 void ModeHome::payLoginBonus() {
     const auto afterBonus = [this] {
         loginBonusFlag_ = false;
-        makeStory(HubTip::proficiency);
+        // A tip that the board was drawn over is read first.
+        tips_.afterOpenTip([this] { makeStory(HubTip::proficiency); });
     };
     loginBonusFlag_ = loginBonus(game, layers_.storyGroup, afterBonus);
 }

@@ -90,6 +90,43 @@ TEST(LoginBonus, ShowsItsBoardWhereATipHasClosedBefore) {
     EXPECT_TRUE(phone.shows("login_base"));
 }
 
+TEST(LoginBonus, NeitherItsBoardNorATipIsLostWhereTheyMeet) {
+    // The start menu that opens with the hub brings a tip with it, and the bonus is saved meanwhile.
+    for (const bool boardOverTip : {true, false}) {
+        SCOPED_TRACE(boardOverTip ? "the board is drawn over the tip" : "the board is drawn while the tip fades out");
+        Phone phone{account().withTips().proficiency(7).diamonds(150).lastLogin(testEpoch - day, 1)};
+        phone.skipTips();
+        for (const int tip : {201, 202}) phone.documents.files.erase("navi" + std::to_string(tip));
+        phone.settle();
+        const int answerFrames = boardOverTip ? 2 : 60;
+        phone.network.spoil("logincount", Fate::slow(answerFrames));
+        phone.waitUntil([&] { return phone.game().gm.setView(ViewId::mode_home, Post{.play = 1}); });
+        phone.waitUntil([&] { return !phone.network.payloads("logincount").empty(); });
+        const Text level2 = Text::Level2OpenTip;
+
+        if (!boardOverTip) {
+            // The OK acts 140 ms after the tap, and the tip then fades for 500 ms.
+            phone.step(answerFrames - 12);
+            // As a refill of the heart bar does while the bonus is saved.
+            phone.game().loading.stopFunc();
+            phone.tap(phone.find("ok"));
+            phone.wait(1s);
+        }
+        phone.wait(4s);
+        ASSERT_TRUE(phone.shows("login_base"));
+        phone.tap(phone.findAll("ok").back());
+        phone.wait(1s);
+        EXPECT_FALSE(phone.shows("login_base"));
+        if (boardOverTip) {
+            EXPECT_TRUE(phone.showsText(phone.game().text(level2)));
+            phone.tap("ok");
+            phone.wait(1s);
+        }
+        EXPECT_TRUE(phone.showsText(phone.game().text(Text::ProficiencyTip1)));
+        EXPECT_THAT(phone.ledger(), ElementsAre("10|160|8"));
+    }
+}
+
 TEST(LoginBonus, TheGlowTurnsBackwardsBehindAPlainBalance) {
     Phone phone{account().proficiency(1).diamonds(120).lastLogin(testEpoch - day, 4)};
     phone.openHub();

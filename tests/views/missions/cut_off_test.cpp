@@ -60,6 +60,38 @@ TEST(CutOff, AnEaseStepIsBoughtOnce) {
     });
 }
 
+TEST(CutOff, TheLedgerRowOfAChangeIsWrittenOnceWhenItsSendFailsOrItsAnswerIsLost) {
+    const struct {
+        AccountSeed seed;
+        std::function<void(MissionPhone&)> change;
+        std::string row;
+    } changes[] = {
+        {aboutToBePaid(), &MissionPhone::openMissions, "50|55|3"},
+        {account().diamonds(250),
+         [](MissionPhone& phone) {
+             phone.openMissions();
+             phone.buyEaseStep();
+         },
+         "-100|150|7"},
+    };
+    for (const auto& [seed, change, row] : changes) {
+        for (const Fate& fate : {Fate::dropped(), Fate::answerLost()}) {
+            for (const bool restart : {false, true}) {
+                SCOPED_TRACE(row + (fate.reachesServer ? ", stored" : ", dropped") + (restart ? ", restart" : ""));
+                MissionPhone phone{seed};
+                phone.network.spoil("table@red", fate);
+                change(phone);
+                phone.network.heal();
+                phone.world().pass(5s);
+                if (restart) phone.restart();
+                phone.visitHub();
+                phone.visitHub();
+                EXPECT_THAT(phone.ledger(), ElementsAre(row));
+            }
+        }
+    }
+}
+
 TEST(CutOff, ARewardIsPaidOnceWhenThePlayerGivesUpWaiting) {
     MissionPhone phone{aboutToBePaid()};
     phone.network.spoil("table@players", Fate::slow(20 * framesPerSecond));

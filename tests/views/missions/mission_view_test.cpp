@@ -4,11 +4,61 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace pebpeb::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// Where the crowns of one kind stand, from the badge's middle, in reading order.
+std::vector<Point> crownsOf(const Phone& phone, std::string_view kind) {
+    const Point middle = phone.find("slv_base").boundsOnScreen().centre();
+    std::vector<Point> places;
+    for (const Node crown : phone.findAll(kind)) {
+        const Point at = crown.boundsOnScreen().centre();
+        places.push_back({std::round(at.x - middle.x), std::round(at.y - middle.y)});
+    }
+    return places;
+}
+
+TEST(MissionView, TheBadgeCrownsEveryTwentyLevelsAndNeverRunsOutOfItsTwoRows) {
+    const auto row = [](int count, double firstX, double step, double y) {
+        std::vector<Point> places;
+        for (int i = 1; i <= count; ++i) places.push_back({std::round(firstX + step * i), y});
+        return places;
+    };
+    const auto joined = [](std::vector<Point> first, const std::vector<Point>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    const struct {
+        AccountSeed seed;
+        std::string level;
+        std::vector<Point> small;
+        std::vector<Point> big;
+    } cases[] = {
+        {account().proficiency(0), "0", {}, {}},
+        {account().proficiency(19), "19", row(19, -80, 11, -12), {}},
+        {account().proficiency(20), "20", {}, row(1, -87, 21.25, 9)},
+        {account().proficiency(219), "219", row(19, -80, 11, -12), row(10, -87, 21.25, 9)},
+        // From 220 on the big crowns take two rows, raised by 9 units.
+        {account().proficiency(249), "249", row(9, -80, 11, -12),
+         joined(row(10, -87, 21.25, 0), row(2, -87, 21.25, 15))},
+        // Only a damaged record, which any client may write for another player, claims more than 249.
+        {account().openMissions({}, 1003), "1002", row(2, -80, 11, -12),
+         joined(row(10, -87, 21.25, 0), row(10, -87, 21.25, 15))},
+    };
+    for (const auto& [seed, level, small, big] : cases) {
+        SCOPED_TRACE(level);
+        MissionPhone phone{seed};
+        phone.openMissions();
+        EXPECT_EQ(phone.numbers("book").back(), level);
+        EXPECT_EQ(crownsOf(phone, "slv_a"), small);
+        EXPECT_EQ(crownsOf(phone, "slv_b"), big);
+    }
+}
 
 TEST(MissionView, ShowsTheOpenMissionsAndSavesNothing) {
     MissionPhone phone{account().diamonds(1234).openMissions({{5, {}}, {7, {1840}}, {9, {11, 1}}}, 10)};

@@ -122,6 +122,39 @@ TEST(BonusChain, ABurstInTheFrameInWhichTheTimeRanOutPutsNoSecondsBack) {
     EXPECT_TRUE(scene.phone.shows("ui/timeup"));
 }
 
+TEST(BonusChain, APauseThatBouncesPastTheTimeUpNeitherOpensOverItNorSetsTheSecondsGoing) {
+    const auto awaitLastSecond = [](Scene& scene) { scene.phone.waitUntil([&] { return scene.seconds() == 1; }); };
+    int lastSecond = 0;
+    {
+        Scene scene;
+        awaitLastSecond(scene);
+        for (; scene.seconds() == 1; ++lastSecond) scene.phone.step();
+    }
+    // The button acts 140 ms after the tap: before the clock's 0, in the frame after it, or once the chain has begun.
+    std::set<bool> opened;
+    for (int early = 1; early <= 8; ++early) {
+        SCOPED_TRACE(early);
+        Scene scene;
+        awaitLastSecond(scene);
+        scene.phone.step(lastSecond - early);
+        scene.phone.tapAt(scene.phone.find("button_pose").position());
+        scene.phone.wait(2s);
+        opened.insert(scene.phone.shows("button_exit"));
+        if (scene.phone.shows("button_exit")) {
+            EXPECT_EQ(scene.seconds(), 1);
+            EXPECT_FALSE(scene.phone.shows("ui/timeup"));
+            scene.phone.tap("batsu");
+            awaitTimeUp(scene);
+            scene.phone.step(2);
+        } else {
+            EXPECT_TRUE(scene.phone.shows("ui/timeup"));
+            EXPECT_FALSE(scene.phone.engine().physics.paused());
+        }
+        EXPECT_FALSE(scene.secondsRun());
+    }
+    EXPECT_THAT(opened, ElementsAre(false, true)) << "both sides of the time-up";
+}
+
 TEST(BonusChain, FireworksEarnTheirBonusUnlessAnotherBurstTookThem) {
     Scene scene;
     scene.phone.engine().physics.pause();

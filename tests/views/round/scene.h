@@ -41,6 +41,8 @@ public:
     std::int64_t progress(int mission) const { return round_->missions().missionData().at(mission).progress; }
     int timesPlayed(std::string_view sound) const { return phone.audio.timesPlayed(sound); }
     bool inFever() const { return phone.shows("fever_screenA"); }
+    /// Whether the clock takes its seconds off now.
+    bool secondsRun() const { return round_->clock().counting(); }
 
     Phone phone;
     bool curtainLanded = false;

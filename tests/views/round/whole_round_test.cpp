@@ -154,7 +154,10 @@ TEST(Round, LeavingAtAnyMomentLeavesNothingToTheNextRound) {
 
     // Left alone, the start item sets off the bonus chain.
     enterRound(phone, 1);
-    phone.waitUntil([&] { return phone.shows("bonus"); });
+    const RoundPlayer idle{phone};
+    phone.waitUntil([&] { return idle.timeIsUp(); });
+    EXPECT_THAT(idle.things(), Contains(ResultOf(codeOf, fireworksNo)));
+    phone.waitUntil([&] { return phone.shows("bonus"); }, 3s);
     EXPECT_EQ(openingOf(phone), undisturbed);
 
     phone.tap("button_pose");

@@ -15,6 +15,7 @@ PauseMenu::PauseMenu(Game& game, const Layers& layers, RoundClock& clock)
 }
 
 void PauseMenu::close() {
+    if (!menu_) return;
     del(menu_);
     clock_.release(RoundClock::Hold::pauseMenu);
 }

@@ -11,7 +11,7 @@ class PauseMenu {
 public:
     PauseMenu(Game& game, const Layers& layers, RoundClock& clock);
 
-    /// Lets the round go on. Does nothing while the menu is closed.
+    /// Lets the round go on, if the menu holds it.
     void close();
 
 private:
