@@ -92,12 +92,14 @@ private:
     void trade(Offer offer) {
         if (!affords(offer)) return;
         game_.loading.playFunc();
+        // The indicator is not enough, since the hub's heart bar may stop it while the save is under way. The cover
+        // stays for the confirmation.
+        addCover(popup_, 1);
         buyHearts(game_, offer, popup_.whileAlive([this, offer] { confirm(offer); }));
     }
 
     void confirm(Offer offer) {
         drawGoods();
-        addCover(popup_, 1);
         game_.sound.play(se::buy);
         showNotice(game_, Text::HeartsExchangedTitle, game_.text(Text::HeartsExchanged, offer.hearts),
                    popup_.whileAlive([this] { finish(); }));
