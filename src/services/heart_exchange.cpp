@@ -67,7 +67,6 @@ private:
     }
 
     void drawOffer(Offer offer, double y) {
-        goods_.addRect(Rect::around({160, y}, {222, 36}), {209, 143, 75, 40});
         drawAmount(goods_, "image/ui/heart.png", "+" + std::to_string(offer.hearts), {70, y});
         drawAmount(goods_, "image/ui/icon_diamond.png", "-" + std::to_string(offer.price), {140, y});
 
