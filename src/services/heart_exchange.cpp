@@ -67,7 +67,6 @@ private:
     }
 
     void drawOffer(Offer offer, double y) {
-        goods_.addRect(Rect::around({160, y}, {222, 36}), {209, 143, 75, 40});
         drawAmount(goods_, "image/ui/heart.png", "+" + std::to_string(offer.hearts), {70, y});
         drawAmount(goods_, "image/ui/icon_diamond.png", "-" + std::to_string(offer.price), {140, y});
 
@@ -92,12 +91,14 @@ private:
     void trade(Offer offer) {
         if (!affords(offer)) return;
         game_.loading.playFunc();
+        // The indicator is not enough, since the hub's heart bar may stop it while the save is under way. The cover
+        // stays for the confirmation.
+        addCover(popup_, 1);
         buyHearts(game_, offer, popup_.whileAlive([this, offer] { confirm(offer); }));
     }
 
     void confirm(Offer offer) {
         drawGoods();
-        addCover(popup_, 1);
         game_.sound.play(se::buy);
         showNotice(game_, Text::HeartsExchangedTitle, game_.text(Text::HeartsExchanged, offer.hearts),
                    popup_.whileAlive([this] { finish(); }));

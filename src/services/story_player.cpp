@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    enum class Mode { Fading, NewEntry, Typing, Typed };
+    enum class Mode { Fading, NewEntry, Typing, Typed, Closing };
 
     void messageLoop() {
         // Coming back from a suspension starts the game's loop again.
@@ -53,6 +53,7 @@ private:
         if (mode_ == Mode::NewEntry) begin(script_[entry_]);
         for (const auto& [pointer, picture] : followers_) pointer.at(picture.x(), pointerY);
         if (mode_ == Mode::Typing) type(script_[entry_].text);
+        if (mode_ == Mode::Closing) fadeOut();
     }
 
     void begin(const StoryEntry& entry) {
@@ -102,8 +103,13 @@ private:
             mode_ = Mode::NewEntry;
             return;
         }
+        // The last line stays, and fades with the scene from the next frame on.
+        mode_ = Mode::Closing;
+        for (const Node part : {pointerLayer_, window_}) part.remove();
+    }
+
+    void fadeOut() {
         mode_ = Mode::Fading;
-        for (const Node part : {pointerLayer_, window_, message_}) part.remove();
         group_.animate().to(fadeTime, {.alpha = 0}).then([this] { end(); });
     }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace pebpeb::test {
 namespace {
 
@@ -42,6 +45,27 @@ TEST(StoryPlayer, TypesEachEntryWaitsForItsMotionAndThenGivesTheGameBack) {
     phone.wait(1s);
     EXPECT_FALSE(guide);
     EXPECT_EQ(phone.view(), ViewId::mode_logo);
+}
+
+TEST(StoryPlayer, LeavesTheLastLineToFadeWithTheScene) {
+    Phone phone;
+    phone.openTitle();
+    makeADV(phone.game(), {{.text = "あ"}});
+    phone.waitUntil([&] { return phone.showsText("あ"); }, 5s);
+    phone.step();
+    const Node line = phone.findText("あ");
+    const Node scene = line.parent();
+    phone.tapAt(onTheCover);
+    // How much of the line shows in each frame until the scene has gone; -1 once it has been taken away.
+    std::vector<double> shown;
+    while (scene.alive() && shown.size() < 100) {
+        shown.push_back(line.alive() && line.visible() ? line.alpha() * scene.alpha() : -1);
+        phone.step();
+    }
+    ASSERT_EQ(shown.size(), 15U) << "half a second";
+    EXPECT_EQ(shown.front(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater{}));
+    EXPECT_GT(shown.back(), 0);
 }
 
 TEST(StoryPlayer, LaysItsSceneOutInTheScreensUnitsAndTakesOnlyTheTouchesOnIt) {

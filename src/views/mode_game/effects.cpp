@@ -63,7 +63,10 @@ void Effects::tweezers(Point at) {
 void Effects::timeBonus(int seconds, Point at) const {
     const Node bonus = layers_.effectGroup.addGroup().set({.x = at.x, .y = at.y - 20, .alpha = 0});
     setImage(bonus, "image/ui/clock.png").at(-20, -5).scaled(0.5);
-    drawNumOld(bonus, "+" + std::to_string(seconds), {}, Align::Right, {"", 13, 0.7});
+    const std::string gain = "+" + std::to_string(seconds);
+    constexpr double spacing = 13;
+    // The row ends one step left of its anchor, which puts its first character at the origin, right of the clock.
+    drawNumOld(bonus, gain, {spacing * static_cast<double>(gain.size()), 0}, Align::Left, {"", spacing, 0.7});
     bonus.animate().to(500ms, {.alpha = 1}).to(500ms, {.alpha = 0});
     bonus.animate().to(1000ms, {.x = 275, .y = 35}).thenRemove();
 }

@@ -260,6 +260,28 @@ TEST(HeartExchange, ASaveThatIsNoUpdateWritesNoLedgerRow) {
     EXPECT_TRUE(phone.shows("button_trade")) << "the popup that went with the hub does not count as open";
 }
 
+TEST(HeartExchange, CannotBeClosedWhileATradeIsSavedThoughARefillEndsMeanwhile) {
+    Phone phone{waiting(2, 0).diamonds(50)};
+    phone.openHub();
+    phone.tap("button_plus");
+    phone.network.log.clear();
+    phone.network.spoil("findCase@load&table@players", Fate::slow(30));
+    phone.network.spoil("diamond", Fate::slow(150));
+    phone.game().PLAYERS->timebase -= 900;
+    phone.tap("button_trade", 1);
+    phone.wait(2s);
+    ASSERT_THAT(phone.network.payloads("findCase@load&table@players"), SizeIs(1));
+    ASSERT_FALSE(phone.game().loading.shown()) << "the refill has stopped the indicator";
+    ASSERT_FALSE(phone.alert());
+    phone.tap("batsu");
+    phone.wait(5s);
+    ASSERT_TRUE(phone.alert()) << "the trade is confirmed";
+    phone.answerAlert();
+    EXPECT_FALSE(phone.shows("button_trade"));
+    EXPECT_EQ(heartsShown(phone), 5);
+    EXPECT_THAT(phone.ledger(), ElementsAre("-50|0|2"));
+}
+
 TEST(HeartExchange, IsRefusedToAFullStock) {
     Phone phone{account().hearts(5, 100).diamonds(50)};
     phone.openHub();

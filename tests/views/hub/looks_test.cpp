@@ -85,5 +85,44 @@ TEST_P(HubLooks, ToARichPlayerOnTheTenthDay) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, HubLooks, testing::Values("ja", "zh-Hans", "zh-Hant"));
 
+// Of the texts that the views draw, only this notice casts a shadow, and only where it is white.
+TEST(Shadows, OnlyTheNoticeThatNoMissionIsOpenCastsOneOutsideTheMissionView) {
+    const struct {
+        const char* name;
+        AccountSeed seed;
+        std::function<void(Phone&)> open;
+        std::function<std::string(const Phone&)> words;
+        long copies;
+    } cases[] = {
+        {"start menu without missions", account().proficiency(249),
+         [](Phone& phone) { phone.enter(ViewId::mode_home, {.play = 3}); },
+         [](const Phone& phone) { return phone.game().text(Text::NoMissions); }, 2},
+        {"mission view without missions", account().proficiency(249),
+         [](Phone& phone) { phone.enter(ViewId::mode_mission); },
+         [](const Phone& phone) { return phone.game().text(Text::NoMissions); }, 1},
+        {"heart exchange", account().diamonds(50), [](Phone& phone) { phone.tap("button_plus"); },
+         [](const Phone&) { return "+5"; }, 1},
+        {"diamond shop", account(),
+         [](Phone& phone) {
+             phone.tap("button_plus");
+             phone.tap("button_dia");
+         },
+         [](const Phone&) { return "+100"; }, 1},
+        {"full stock", account().hearts(5, 100), [](Phone& phone) { phone.tap("button_plus"); },
+         [](const Phone& phone) { return phone.game().text(Text::TooManyHeartsToExchange); }, 1},
+        {"friends view without friends", account(), [](Phone& phone) { phone.enter(ViewId::mode_friend); },
+         [](const Phone& phone) { return phone.game().text(Text::NoFriends); }, 1},
+    };
+    for (const auto& [name, seed, open, words, copies] : cases) {
+        Phone phone{seed};
+        phone.documents.files["paymentCheck1"] = "OK";
+        phone.openHub();
+        open(phone);
+        phone.wait(1s);
+        phone.screenshot(std::string{"shadow-"} + name);
+        EXPECT_EQ(std::ranges::count(phone.texts(), words(phone)), copies) << name;
+    }
+}
+
 } // namespace
 } // namespace pebpeb::test

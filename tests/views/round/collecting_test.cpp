@@ -184,6 +184,18 @@ TEST(Food, CollectsTheNextKindWhichEvolvesAtLevelThreeOnly) {
     }
 }
 
+TEST(Food, ThatHasBeenGivenIsNotPickedAgainWhileItFades) {
+    const int picked = missionFor(MissionType::useItemInRound, metalCode);
+    Scene scene{{.missions = {{picked, {}}}}};
+    const Node food = scene.drop(metalCode);
+    scene.press(food);
+    scene.press(scene.place(2, {250, 200}));
+    ASSERT_TRUE(food.alive());
+    scene.press(food);
+    EXPECT_EQ(scene.progress(picked), 1);
+    EXPECT_EQ(scene.timesPlayed(se::esaget), 1);
+}
+
 TEST(RainbowStone, StaysUntilThereIsAKindToCollect) {
     const int used = missionFor(MissionType::useItemInRound, stoneCode);
     Scene scene{{.missions = {{used, {}}}}};

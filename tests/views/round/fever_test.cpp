@@ -75,6 +75,23 @@ TEST(Fever, ACutInDuringAFeverBringsItsMusicInAgain) {
     EXPECT_EQ(scene.timesPlayed(music::fever), 1) << "it goes on where it was";
 }
 
+TEST(Fever, APauseMenuThatOpensOverTheCutInGoesWithIt) {
+    Scene scene{{.rank = 2}};
+    scene.chargeFever();
+    scene.phone.tapAt(scene.phone.find("button_pose").position());
+    scene.tapFeverButton();
+    scene.phone.wait(1s);
+    ASSERT_TRUE(scene.phone.shows("button_exit"));
+
+    scene.phone.waitUntil([&] { return scene.inFever(); }, 2s);
+    scene.phone.step();
+    EXPECT_FALSE(scene.phone.shows("button_exit"));
+    EXPECT_FALSE(scene.phone.engine().physics.paused());
+    const int seconds = scene.seconds();
+    scene.phone.wait(2s);
+    EXPECT_LT(scene.seconds(), seconds);
+}
+
 TEST(Fever, OutlastsTheClock) {
     Scene scene;
     scene.chargeFever();

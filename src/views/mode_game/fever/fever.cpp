@@ -72,6 +72,8 @@ void Fever::charge() {
 }
 
 void Fever::begin() {
+    // The cut-in's end has taken any pause menu away with it.
+    clock_.release(RoundClock::Hold::pauseMenu);
     clock_.release(RoundClock::Hold::cutIn);
     bg_.setColor({50, 50, 50});
     feverTime_ = feverTimeMax;

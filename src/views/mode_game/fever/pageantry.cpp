@@ -61,7 +61,13 @@ void showCutIn(Node layer, Callback onEnd) {
     addCover(cutIn, 200);
     const double bannerHeight = openBanner(cutIn);
     for (const int side : {-1, 1}) runChevrons(cutIn, bannerHeight, side);
-    cutIn.animate().wait(cutInTime).then(std::move(onEnd)).thenRemove();
+    // A pause menu that opened while the fever button bounced goes with it, so that the fever runs.
+    cutIn.animate().wait(cutInTime).then([layer, onEnd = std::move(onEnd)] {
+        // Emptying the layer ends this animation, and what it holds.
+        const Callback end = onEnd;
+        allDelete(layer);
+        end();
+    });
 }
 
 Node addFeverDecoration(Node layer) {
