@@ -101,6 +101,7 @@ HeadReader::Progress HeadReader::read(std::string_view received) {
 }
 
 std::optional<Refusal> HeadReader::readLine(std::string_view line) {
+    if (!requestLineRead_ && line.find('\0') != std::string_view::npos) return bad("the path holds a zero byte");
     if (std::optional<Refusal> refusal = controlIn(line)) return refusal;
     if (!requestLineRead_) {
         // An empty line before a request, as some clients send after a body, is passed over.
