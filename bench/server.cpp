@@ -2,6 +2,7 @@
 // slows both alike.
 
 #include "goal.h"
+#include "server/checks.h"
 #include "server/http_server.h"
 #include "server_rig/population.h"
 #include "server_rig/scratch_folder.h"
@@ -9,8 +10,12 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
+#include <fstream>
 #include <list>
 #include <thread>
 
@@ -49,10 +54,31 @@ double slowdown(std::string_view what, const Task& first, const Task& second, in
     return median(seconds) / median(firsts);
 }
 
+/// Prints the 99th percentile of each task's time, and gives the second's as a multiple of the first's.
+double tailSlowdown(std::string_view what, const Task& first, const Task& second, int rounds) {
+    std::vector<double> firsts;
+    std::vector<double> seconds;
+    for (int round = 0; round < rounds; ++round) {
+        firsts.push_back(microseconds(first));
+        seconds.push_back(microseconds(second));
+    }
+    std::ranges::sort(firsts);
+    std::ranges::sort(seconds);
+    const std::size_t at = firsts.size() * 99 / 100;
+    fmt::print("{:<48} {:>9.1f} us {:>9.1f} us (99th percentile)\n", what, firsts[at], seconds[at]);
+    return seconds[at] / firsts[at];
+}
+
+/// The path of an answer that the HTTP layer gives at once, without the back end.
+constexpr std::string_view barePath = "/bare";
+
 /// A populated database behind a real server.
 class Site {
 public:
-    explicit Site(int accounts) { populate(service_, accounts); }
+    explicit Site(int accounts) {
+        populate(service_, accounts);
+        service_.route("POST", std::string(barePath), [](const Request&) { return Response{.body = "OK"}; });
+    }
 
     std::filesystem::path file() const { return folder_ / "backend.db"; }
     std::uint16_t port() const { return server_.port(); }
@@ -67,6 +93,13 @@ public:
 
     Task sending(const wire::BackendRequest& request) const {
         return sending([request](std::int64_t) { return request; });
+    }
+
+    /// Each call asks the HTTP layer alone, over a connection that stays open.
+    Task sendingBare() const {
+        return [client = std::make_shared<SocketClient>(port())] {
+            if (client->exchange({"POST", std::string(barePath), "x"}).body != "OK") throw std::runtime_error("bare");
+        };
     }
 
 private:
@@ -102,8 +135,9 @@ wire::Load loadById() {
 }
 
 void measureRates(const Site& site, const Site& twin) {
-    const double load = slowdown("getTime, load by id", site.sending(wire::GetTime{}), site.sending(loadById()), 5000);
-    reportGoal("rate of loads by id / rate of getTime", 1 / load, Bound::AtLeast, 1.0 / 3);
+    const double load = slowdown("bare HTTP, load by id", site.sendingBare(), site.sending(loadById()), 5000);
+    reportGoal("rate of loads by id / bare rate of the HTTP layer", 1 / load, Bound::AtLeast, 1.0 / 3);
+    slowdown("bare HTTP, getTime", site.sendingBare(), site.sending(wire::GetTime{}), 5000);
 
     const Task commit = bareSqlite(twin.file(), "UPDATE players SET diamond = diamond + 1 WHERE id = 5000");
     const Task save = site.sending([](std::int64_t turn) {
@@ -168,6 +202,120 @@ void measureCrowd(const Site& crowded, const Site& quiet) {
     measure("trickling");
 }
 
+/// Connections that each send a head a byte at a time, and start again whenever the server ends one.
+class Tricklers {
+public:
+    Tricklers(std::uint16_t port, int count) : port_(port) {
+        for (int n = 0; n < count; ++n) crowd_.push_back(start());
+        thread_ = inBackground([this] {
+            for (auto& client : crowd_) {
+                if (!client->sendBytes("x")) client = start();
+                std::this_thread::sleep_for(250us);
+            }
+        });
+    }
+
+private:
+    std::unique_ptr<SocketClient> start() const {
+        auto client = std::make_unique<SocketClient>(port_);
+        client->sendBytes("POST / HTTP/1.1\r\nX-Pad: ");
+        return client;
+    }
+
+    std::uint16_t port_;
+    std::vector<std::unique_ptr<SocketClient>> crowd_;
+    std::jthread thread_;
+};
+
+void measureTrickling(const Site& crowded, const Site& quiet) {
+    const Tricklers tricklers(crowded.port(), 2000);
+    reportGoal("99th percentile of a load beside 2,000 trickling connections / alone",
+               tailSlowdown("load alone, beside 2,000 tricklers", quiet.sending(loadById()),
+                            crowded.sending(loadById()), 5000),
+               Bound::AtMost, 2);
+}
+
+/// A running pebpeb-server.
+class Program {
+public:
+    explicit Program(const std::filesystem::path& database) {
+        const std::string command =
+            fmt::format("echo $$; exec '{}' --db '{}' --port 0", PEBPEB_SERVER, database.string());
+        output_ = popen(command.c_str(), "re");
+        process_ = std::stoi(nextLine());
+        const std::string announced = nextLine();
+        port_ = static_cast<std::uint16_t>(std::stoi(announced.substr(announced.rfind(':') + 1)));
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() {
+        kill(process_, SIGKILL);
+        pclose(output_);
+    }
+
+    std::uint16_t port() const { return port_; }
+
+    /// The most memory that the process has held, in bytes.
+    double peakMemory() const {
+        std::ifstream status(fmt::format("/proc/{}/status", process_));
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024;
+        }
+        return 0;
+    }
+
+private:
+    std::string nextLine() {
+        std::array<char, 500> line{};
+        return std::fgets(line.data(), line.size(), output_) ? line.data() : "";
+    }
+
+    std::FILE* output_;
+    pid_t process_;
+    std::uint16_t port_;
+};
+
+/// The longest answer of every kind that a client may ask for, with nothing the game would not store.
+std::vector<Request> longestAnswers() {
+    using enum wire::Table;
+    return {
+        posted(wire::Load{missions, wire::LoadType::all, {}, mostRows}),
+        posted(wire::rankAround({}, 500'000, mostRows)),
+        posted(wire::Load{missions, wire::LoadType::count, {"data LIKE '%y%'"}}),
+        posted(wire::GetTime{}),
+    };
+}
+
+void measureMemory() {
+    const ScratchFolder folder;
+    {
+        Service service(folder / "backend.db", [] { return censusTime; });
+        populate(service, fewAccounts);
+        service.sql(
+            "UPDATE missions SET data = '\"' || replace(hex(zeroblob(450)), '0', 'x') || '\"' WHERE id <= 1000");
+    }
+    const Program program(folder / "backend.db");
+    const std::vector<Request> kinds = longestAnswers();
+    for (const Request& request : kinds) {
+        const Response answer = SocketClient(program.port()).exchange(request);
+        fmt::print("{:<48} {:>9} bytes, status {}\n", request.body.substr(0, 40), answer.body.size(), answer.status);
+    }
+    const double idle = program.peakMemory();
+
+    std::list<SocketClient> readers;
+    for (int n = 0; n < 2000; ++n) readers.emplace_back(program.port()).sendBytes(bytesOf(kinds[n % kinds.size()]));
+    // The peak is reached once every request has been answered.
+    for (double last = 0; last != program.peakMemory();) {
+        last = program.peakMemory();
+        std::this_thread::sleep_for(1s);
+    }
+    const Response beside = SocketClient(program.port()).post(loadById());
+    fmt::print("{:<48} {:>9.1f} MB {:>9.1f} MB, a load beside them: {}\n", "server idle, beside 2,000 slow readers",
+               idle / 1e6, program.peakMemory() / 1e6, beside.status);
+    reportGoal("peak memory beside 2,000 slow readers of the longest answers / idle", program.peakMemory() / idle,
+               Bound::AtMost, 20);
+}
+
 } // namespace
 } // namespace pebpeb::server
 
@@ -177,6 +325,8 @@ int main() {
     const Site twin(fewAccounts);
     measureRates(small, twin);
     measureCrowd(small, twin);
+    measureTrickling(small, twin);
+    measureMemory();
 
     const Site large(manyAccounts);
     measureGrowth(twin, large);

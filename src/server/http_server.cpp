@@ -1,140 +1,570 @@
 #include "server/http_server.h"
 
+#include "server/http_framing.h"
 #include "server/service.h"
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <microhttpd.h>
 #include <netdb.h>
-#include <strings.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdint>
+#include <condition_variable>
 #include <cstring>
-#include <optional>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace pebpeb::server {
 namespace {
 
-constexpr unsigned mostConnections = 10'000;
-constexpr unsigned idleSeconds = 60;
+using Steady = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
-/// With a thread for each connection, a long ranking or a save that waits for the disk holds up nobody else.
-constexpr unsigned daemonFlags = MHD_USE_THREAD_PER_CONNECTION | MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_ITC;
-
-/// This is the one callback that sees the target as it was sent.
-void* beginRequest(void*, const char* target, MHD_Connection*) {
-    return new Request{.target = target ? target : ""};
-}
-
-void endRequest(void*, MHD_Connection*, void** request, MHD_RequestTerminationCode) {
-    delete static_cast<Request*>(*request);
-}
-
-void release(void* response) {
-    delete static_cast<Response*>(response);
-}
-
-/// The library sends the body from the response itself and releases it once it is sent, with the room it holds.
-MHD_Result send(MHD_Connection* connection, Response response) {
-    auto kept = std::make_unique<Response>(std::move(response));
-    const std::unique_ptr<MHD_Response, decltype(&MHD_destroy_response)> reply(
-        MHD_create_response_from_buffer_with_free_callback_cls(kept->body.size(), kept->body.data(), release,
-                                                               kept.get()),
-        MHD_destroy_response);
-    if (!reply) return MHD_NO;
-    const Response& sent = *kept.release();
-    MHD_add_response_header(reply.get(), MHD_HTTP_HEADER_CONTENT_TYPE, sent.contentType.c_str());
-    return MHD_queue_response(connection, static_cast<unsigned>(sent.status), reply.get());
-}
-
-struct LengthHeaders {
-    int count = 0;
-    bool differ = false;
-    std::string first;
-};
-
-MHD_Result addLengthHeader(void* headers, MHD_ValueKind, const char* name, const char* value) {
-    auto& found = *static_cast<LengthHeaders*>(headers);
-    if (strcasecmp(name, MHD_HTTP_HEADER_CONTENT_LENGTH) != 0) return MHD_YES;
-    if (found.count++ == 0) found.first = value;
-    found.differ = found.differ || found.first != value;
-    return MHD_YES;
-}
-
-/// Why the request may mean one thing to the library and another to whatever passed it on: where its body ends, or
-/// what its path is.
-std::optional<std::string> framingFault(MHD_Connection* connection, const char* path, const char* version,
-                                        const Request& request) {
-    LengthHeaders lengths;
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, addLengthHeader, &lengths);
-    if (lengths.differ) return "the request has two different lengths";
-    const char* coding = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_TRANSFER_ENCODING);
-    if (coding && lengths.count > 0) return "the request has both a length and a transfer coding";
-    // The library ends the path at a zero byte, but the version still follows the whole path in the line it read.
-    const auto sentLength = reinterpret_cast<std::uintptr_t>(version) - reinterpret_cast<std::uintptr_t>(path) - 1;
-    if (sentLength != request.target.size()) return "the path holds a zero byte";
-    return std::nullopt;
-}
-
-/// Called once for the headers, once for each piece of the body, and once more at its end.
-MHD_Result advanceRequest(void* service, MHD_Connection* connection, const char* path, const char* method,
-                          const char* version, const char* piece, std::size_t* pieceSize, void** state) {
-    Request& request = *static_cast<Request*>(*state);
-    if (request.method.empty()) {
-        request.method = method;
-        if (const std::optional<std::string> fault = framingFault(connection, path, version, request)) {
-            return send(connection, {status::badRequest, *fault + '\n'});
-        }
-        const char* language =
-            MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_LANGUAGE);
-        request.language = language ? language : "";
-        return MHD_YES;
-    }
-    if (*pieceSize > 0) {
-        // A body that is too long is still read to its end: a sender who is cut off never sees the refusal.
-        request.body.append(piece, std::min(*pieceSize, longestBody + 1 - request.body.size()));
-        *pieceSize = 0;
-        return MHD_YES;
-    }
-    Response response = static_cast<Service*>(service)->handle(request);
-    if (response.status >= status::internalError) std::fputs(("a request failed: " + response.body).c_str(), stderr);
-    return send(connection, std::move(response));
-}
+/// A body longer than the limit is still read, up to this, so that its sender sees the refusal.
+constexpr std::uint64_t longestDroppedBody = 16 * 1024 * 1024;
+/// After a refusal, what the client still sends is read for this long, so that its answer is not lost to a reset.
+constexpr auto lingering = 1s;
+constexpr unsigned defaultShareBeyondLoopback = 100;
+constexpr std::size_t readPiece = 64 * 1024;
 
 [[noreturn]] void failToListen(const ListenAddress& address, const char* reason) {
     throw std::runtime_error(fmt::format("cannot listen on {} port {}: {}", address.host, address.port, reason));
 }
 
 auto resolve(const ListenAddress& address) {
-    const addrinfo wanted{.ai_socktype = SOCK_STREAM};
+    const addrinfo wanted{.ai_flags = AI_PASSIVE, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
     const int error = getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &wanted, &found);
     if (error != 0) failToListen(address, gai_strerror(error));
     return std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>(found, freeaddrinfo);
 }
 
+bool isLoopback(const sockaddr* address) {
+    if (address->sa_family == AF_INET) {
+        return (ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 24) == 127;
+    }
+    const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+    return IN6_IS_ADDR_LOOPBACK(&ip);
+}
+
+/// The numeric address without its port; an IPv4 client of an IPv6 socket as IPv4.
+std::string numericAddress(const sockaddr_storage& address) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (address.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text.data(), text.size());
+    } else {
+        const in6_addr& ip = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
+        if (IN6_IS_ADDR_V4MAPPED(&ip)) {
+            inet_ntop(AF_INET, &ip.s6_addr[12], text.data(), text.size());
+        } else {
+            inet_ntop(AF_INET6, &ip, text.data(), text.size());
+        }
+    }
+    return text.data();
+}
+
+std::string httpDate() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    std::array<char, 40> text{};
+    std::strftime(text.data(), text.size(), "%a, %d %b %Y %H:%M:%S GMT", &parts);
+    return text.data();
+}
+
+std::string headOf(const Response& response, bool closing) {
+    return fmt::format("HTTP/1.1 {} {}\r\nDate: {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n",
+                       response.status, http::reason(response.status), httpDate(), response.contentType,
+                       response.body.size(), closing ? "Connection: close\r\n" : "");
+}
+
+/// An answer on its way out, with how much of it has gone.
+struct Outgoing {
+    std::string head;
+    Response response;
+    bool withBody = true;
+    bool closing = false;
+    std::size_t sentHead = 0;
+    std::size_t sentBody = 0;
+};
+
+enum class Sent { all, partly, failed };
+
+Outgoing outgoing(Response response, bool closing, bool withBody) {
+    std::string head = headOf(response, closing);
+    return {std::move(head), std::move(response), withBody, closing};
+}
+
+/// Sends what the socket takes without waiting.
+Sent sendSome(int fd, Outgoing& out) {
+    const std::string& body = out.response.body;
+    const std::size_t bodyLength = out.withBody ? body.size() : 0;
+    while (out.sentHead < out.head.size() || out.sentBody < bodyLength) {
+        std::array<iovec, 2> pieces{iovec{out.head.data() + out.sentHead, out.head.size() - out.sentHead},
+                                    iovec{const_cast<char*>(body.data()) + out.sentBody, bodyLength - out.sentBody}};
+        const msghdr message{.msg_iov = pieces.data(), .msg_iovlen = pieces.size()};
+        const ssize_t sent = sendmsg(fd, &message, MSG_NOSIGNAL);
+        if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Sent::partly : Sent::failed;
+        const auto count = static_cast<std::size_t>(sent);
+        const std::size_t ofHead = std::min(count, out.head.size() - out.sentHead);
+        out.sentHead += ofHead;
+        out.sentBody += count - ofHead;
+    }
+    return Sent::all;
+}
+
+struct Descriptor {
+    explicit Descriptor(int number) : fd(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+    int fd;
+};
+
 } // namespace
 
-void HttpServer::Stop::operator()(MHD_Daemon* daemon) const {
-    MHD_stop_daemon(daemon);
+/// One thread waits for all connections and reads and writes them as they are ready; a bounded crowd of workers
+/// carries out the requests, which may wait for the disk. A connection holds a place only within its deadlines.
+class HttpServer::Loop {
+public:
+    Loop(Service& service, const addrinfo& address, const HttpLimits& limits);
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+    ~Loop();
+
+    std::uint16_t port() const { return port_; }
+
+private:
+    enum class Stage { idle, head, body, serving, sending, lingering };
+
+    struct Connection {
+        int fd;
+        std::string peer;
+        Stage stage = Stage::head;
+        Steady::time_point deadline;
+        std::string received;
+        http::HeadReader reader;
+        http::ChunkReader chunks;
+        http::Head head;
+        std::uint64_t bodyLeft = 0;
+        Request request;
+        Outgoing out;
+    };
+
+    struct Job {
+        int fd;
+        Request request;
+        bool closing;
+        bool withBody;
+    };
+
+    struct Done {
+        int fd;
+        Outgoing out;
+        Sent sent;
+    };
+
+    void run();
+    void work();
+    void accept();
+    void refuseAtOnce(int fd, int status, std::string_view line);
+    void readFrom(Connection& connection);
+    void advance(Connection& connection);
+    bool takeBody(Connection& connection);
+    void dispatch(Connection& connection);
+    void answer(Connection& connection, Outgoing out, Sent sent);
+    void refuse(Connection& connection, const http::Refusal& refusal);
+    void writeTo(Connection& connection);
+    void finishAnswer(Connection& connection);
+    void expire(Steady::time_point now);
+    void end(Connection& connection);
+    void setDeadline(Connection& connection, Steady::duration after);
+    void watch(Connection& connection, std::uint32_t events);
+    void collectDone();
+
+    Service& service_;
+    HttpLimits limits_;
+    std::optional<unsigned> share_;
+    Descriptor listener_;
+    Descriptor events_{epoll_create1(EPOLL_CLOEXEC)};
+    Descriptor wake_{eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)};
+    std::uint16_t port_ = 0;
+
+    std::unordered_map<int, std::unique_ptr<Connection>> connections_;
+    std::unordered_map<std::string, unsigned> perAddress_;
+    Steady::time_point nextExpiry_ = Steady::time_point::max();
+    Steady::time_point listenAgainAt_ = Steady::time_point::max();
+
+    std::mutex mutex_;
+    std::condition_variable waiting_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    bool stopping_ = false;
+
+    std::vector<std::thread> workers_;
+    std::thread loop_;
+};
+
+HttpServer::Loop::Loop(Service& service, const addrinfo& address, const HttpLimits& limits)
+    : service_(service), limits_(limits),
+      listener_(socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    share_ = limits.perAddress;
+    if (!share_ && !isLoopback(address.ai_addr)) share_ = defaultShareBeyondLoopback;
+    const int yes = 1;
+    setsockopt(listener_.fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    if (listener_.fd < 0 || bind(listener_.fd, address.ai_addr, address.ai_addrlen) != 0 ||
+        listen(listener_.fd, 1024) != 0) {
+        throw std::runtime_error(std::strerror(errno));
+    }
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    getsockname(listener_.fd, reinterpret_cast<sockaddr*>(&bound), &length);
+    port_ = ntohs(bound.ss_family == AF_INET ? reinterpret_cast<sockaddr_in&>(bound).sin_port
+                                             : reinterpret_cast<sockaddr_in6&>(bound).sin6_port);
+
+    epoll_event listening{.events = EPOLLIN, .data = {.fd = listener_.fd}};
+    epoll_ctl(events_.fd, EPOLL_CTL_ADD, listener_.fd, &listening);
+    epoll_event woken{.events = EPOLLIN, .data = {.fd = wake_.fd}};
+    epoll_ctl(events_.fd, EPOLL_CTL_ADD, wake_.fd, &woken);
+
+    for (unsigned n = 0; n < std::max(1U, limits.workers); ++n) workers_.emplace_back([this] { work(); });
+    loop_ = std::thread([this] { run(); });
 }
 
-HttpServer::HttpServer(Service& service, const ListenAddress& address) : host_(address.host) {
-    const auto socketAddress = resolve(address);
-    const unsigned flags = daemonFlags | (socketAddress->ai_family == AF_INET6 ? MHD_USE_IPv6 : MHD_NO_FLAG);
-    // clang-format off
-    daemon_.reset(MHD_start_daemon(flags, address.port, nullptr, nullptr, advanceRequest, &service,
-                                   MHD_OPTION_SOCK_ADDR, socketAddress->ai_addr,
-                                   MHD_OPTION_URI_LOG_CALLBACK, beginRequest, nullptr,
-                                   MHD_OPTION_NOTIFY_COMPLETED, endRequest, nullptr,
-                                   MHD_OPTION_CONNECTION_LIMIT, mostConnections,
-                                   MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
-                                   MHD_OPTION_END));
-    // clang-format on
-    if (!daemon_) failToListen(address, std::strerror(errno));
-    port_ = MHD_get_daemon_info(daemon_.get(), MHD_DAEMON_INFO_BIND_PORT)->port;
+HttpServer::Loop::~Loop() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    waiting_.notify_all();
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(wake_.fd, &one, sizeof one);
+    loop_.join();
+    for (std::thread& worker : workers_) worker.join();
+    for (auto& [fd, connection] : connections_) close(fd);
 }
+
+void HttpServer::Loop::work() {
+    while (true) {
+        std::unique_lock lock(mutex_);
+        waiting_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+
+        Response response = service_.handle(job.request);
+        if (response.status >= status::internalError)
+            std::fputs(("a request failed: " + response.body).c_str(), stderr);
+        // Until its answer is handed back, the connection is this thread's alone, so it starts to send at once.
+        Outgoing out = outgoing(std::move(response), job.closing, job.withBody);
+        const Sent sent = sendSome(job.fd, out);
+        lock.lock();
+        const bool first = done_.empty();
+        done_.push_back({job.fd, std::move(out), sent});
+        lock.unlock();
+        if (first) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto written = write(wake_.fd, &one, sizeof one);
+        }
+    }
+}
+
+void HttpServer::Loop::run() {
+    std::array<epoll_event, 256> ready{};
+    while (true) {
+        const Steady::time_point now = Steady::now();
+        const Steady::time_point next = std::min(nextExpiry_, listenAgainAt_);
+        const int wait = next == Steady::time_point::max()
+                             ? -1
+                             : static_cast<int>(std::clamp<std::int64_t>(
+                                   std::chrono::ceil<std::chrono::milliseconds>(next - now).count(), 0, 60'000));
+        const int count = epoll_wait(events_.fd, ready.data(), static_cast<int>(ready.size()), wait);
+        for (int n = 0; n < count; ++n) {
+            const int fd = ready[n].data.fd;
+            if (fd == listener_.fd) {
+                accept();
+            } else if (fd == wake_.fd) {
+                std::uint64_t value = 0;
+                [[maybe_unused]] const auto read = ::read(wake_.fd, &value, sizeof value);
+                {
+                    const std::lock_guard lock(mutex_);
+                    if (stopping_) return;
+                }
+                collectDone();
+            } else if (const auto found = connections_.find(fd); found != connections_.end()) {
+                Connection& connection = *found->second;
+                if (connection.stage == Stage::sending) {
+                    writeTo(connection);
+                } else {
+                    readFrom(connection);
+                }
+            }
+        }
+        const Steady::time_point after = Steady::now();
+        if (after >= listenAgainAt_) {
+            listenAgainAt_ = Steady::time_point::max();
+            epoll_event listening{.events = EPOLLIN, .data = {.fd = listener_.fd}};
+            epoll_ctl(events_.fd, EPOLL_CTL_ADD, listener_.fd, &listening);
+        }
+        if (after >= nextExpiry_) expire(after);
+    }
+}
+
+void HttpServer::Loop::accept() {
+    while (true) {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        const int fd =
+            accept4(listener_.fd, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // Out of descriptors: wait for some to be given back, rather than hear of the same client again.
+                epoll_ctl(events_.fd, EPOLL_CTL_DEL, listener_.fd, nullptr);
+                listenAgainAt_ = Steady::now() + 100ms;
+            }
+            return;
+        }
+        std::string peer = numericAddress(address);
+        if (connections_.size() >= limits_.connections) {
+            refuseAtOnce(fd, status::unavailable, "the server holds as many connections as it can: try again later");
+            continue;
+        }
+        unsigned& held = perAddress_[peer];
+        if (share_ && held >= *share_) {
+            refuseAtOnce(fd, status::unavailable,
+                         fmt::format("this address holds {} connections, as many as one may", held));
+            continue;
+        }
+        ++held;
+        auto connection = std::make_unique<Connection>(Connection{.fd = fd, .peer = std::move(peer)});
+        Connection& added = *connection;
+        connections_.emplace(fd, std::move(connection));
+        epoll_event reading{.events = EPOLLIN, .data = {.fd = fd}};
+        epoll_ctl(events_.fd, EPOLL_CTL_ADD, fd, &reading);
+        setDeadline(added, limits_.head);
+    }
+}
+
+void HttpServer::Loop::refuseAtOnce(int fd, int status, std::string_view line) {
+    const std::string reasonLine = std::string(line) + '\n';
+    const std::string bytes = headOf({status, reasonLine}, true) + reasonLine;
+    [[maybe_unused]] const auto sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    close(fd);
+}
+
+void HttpServer::Loop::readFrom(Connection& connection) {
+    std::array<char, 16 * 1024> buffer;
+    std::size_t taken = 0;
+    while (taken < readPiece) {
+        const ssize_t length = recv(connection.fd, buffer.data(), buffer.size(), 0);
+        if (length == 0 || (length < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            return end(connection);
+        }
+        if (length < 0) break;
+        taken += static_cast<std::size_t>(length);
+        // After a refusal, what comes is only read so that it causes no reset.
+        if (connection.stage != Stage::lingering)
+            connection.received.append(buffer.data(), static_cast<std::size_t>(length));
+    }
+    if (connection.stage != Stage::lingering) advance(connection);
+}
+
+void HttpServer::Loop::advance(Connection& connection) {
+    if (connection.stage == Stage::idle) {
+        if (connection.received.empty()) return;
+        connection.stage = Stage::head;
+        setDeadline(connection, limits_.head);
+    }
+    if (connection.stage == Stage::head) {
+        if (connection.received.empty()) return;
+        const http::HeadReader::Progress progress = connection.reader.read(connection.received);
+        if (progress.refusal) return refuse(connection, *progress.refusal);
+        if (progress.headLength == 0) return;
+        connection.head = connection.reader.head();
+        connection.received.erase(0, progress.headLength);
+        const http::Head& head = connection.head;
+        connection.request = {
+            .method = head.method, .target = head.target, .language = head.language, .peer = connection.peer};
+        connection.bodyLeft = head.length;
+        if (head.length > longestDroppedBody || (head.expectsContinue && head.length > longestBody)) {
+            return refuse(connection, {status::tooLarge, "the body is too long"});
+        }
+        if (head.expectsContinue && (head.chunked || head.length > 0)) {
+            constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+            [[maybe_unused]] const auto sent = send(connection.fd, goOn.data(), goOn.size(), MSG_NOSIGNAL);
+        }
+        connection.stage = Stage::body;
+        setDeadline(connection, limits_.body);
+    }
+    if (connection.stage == Stage::body && takeBody(connection)) dispatch(connection);
+}
+
+/// True once the whole body is in.
+bool HttpServer::Loop::takeBody(Connection& connection) {
+    std::string& body = connection.request.body;
+    // A body that is too long is still read to its end, so that the service can refuse it with its line.
+    constexpr std::size_t kept = longestBody + 1;
+    if (!connection.head.chunked) {
+        const auto piece =
+            static_cast<std::size_t>(std::min<std::uint64_t>(connection.bodyLeft, connection.received.size()));
+        if (body.size() < kept) body.append(connection.received, 0, std::min(piece, kept - body.size()));
+        connection.received.erase(0, piece);
+        connection.bodyLeft -= piece;
+        return connection.bodyLeft == 0;
+    }
+    const http::ChunkReader::Progress progress = connection.chunks.read(connection.received, body, kept);
+    connection.received.erase(0, progress.consumed);
+    if (progress.refusal) {
+        refuse(connection, *progress.refusal);
+        return false;
+    }
+    if (connection.chunks.total() > longestDroppedBody) {
+        refuse(connection, {status::tooLarge, "the body is too long"});
+        return false;
+    }
+    return progress.done;
+}
+
+void HttpServer::Loop::dispatch(Connection& connection) {
+    connection.stage = Stage::serving;
+    // Whatever else the client sends waits in the socket until the answer has gone.
+    epoll_ctl(events_.fd, EPOLL_CTL_DEL, connection.fd, nullptr);
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back({connection.fd, std::move(connection.request), connection.head.lastOnConnection,
+                         connection.head.method != "HEAD"});
+    }
+    waiting_.notify_one();
+}
+
+void HttpServer::Loop::collectDone() {
+    std::vector<Done> done;
+    {
+        const std::lock_guard lock(mutex_);
+        done.swap(done_);
+    }
+    for (Done& answered : done) {
+        const auto found = connections_.find(answered.fd);
+        if (found != connections_.end()) answer(*found->second, std::move(answered.out), answered.sent);
+    }
+}
+
+void HttpServer::Loop::answer(Connection& connection, Outgoing out, Sent sent) {
+    const bool wasWatched = connection.stage != Stage::serving;
+    connection.out = std::move(out);
+    connection.stage = Stage::sending;
+    if (!wasWatched) {
+        epoll_event nothingYet{.events = 0, .data = {.fd = connection.fd}};
+        epoll_ctl(events_.fd, EPOLL_CTL_ADD, connection.fd, &nothingYet);
+    }
+    if (sent == Sent::failed) return end(connection);
+    if (sent == Sent::all) return finishAnswer(connection);
+    setDeadline(connection, limits_.send);
+    watch(connection, EPOLLOUT);
+}
+
+void HttpServer::Loop::refuse(Connection& connection, const http::Refusal& refusal) {
+    Outgoing out = outgoing({refusal.status, refusal.line + '\n'}, true, true);
+    const Sent sent = sendSome(connection.fd, out);
+    answer(connection, std::move(out), sent);
+}
+
+void HttpServer::Loop::writeTo(Connection& connection) {
+    const Sent sent = sendSome(connection.fd, connection.out);
+    if (sent == Sent::failed) return end(connection);
+    if (sent == Sent::all) finishAnswer(connection);
+}
+
+void HttpServer::Loop::finishAnswer(Connection& connection) {
+    // The body's memory, and with it its room, is given back only once all of it has gone. Assigning an empty
+    // string would keep its buffer.
+    const bool closing = connection.out.closing;
+    { const Outgoing sent = std::move(connection.out); }
+    if (connection.received.capacity() > 16 * 1024) connection.received.shrink_to_fit();
+    if (closing) {
+        shutdown(connection.fd, SHUT_WR);
+        connection.stage = Stage::lingering;
+        connection.received.clear();
+        setDeadline(connection, lingering);
+        return watch(connection, EPOLLIN);
+    }
+    connection.reader = {};
+    connection.chunks = {};
+    connection.head = {};
+    connection.stage = Stage::idle;
+    setDeadline(connection, limits_.idle);
+    watch(connection, EPOLLIN);
+    advance(connection);
+}
+
+void HttpServer::Loop::expire(Steady::time_point now) {
+    nextExpiry_ = Steady::time_point::max();
+    std::vector<Connection*> late;
+    for (auto& [fd, connection] : connections_) {
+        if (connection->stage == Stage::serving) continue;
+        if (connection->deadline <= now) {
+            late.push_back(connection.get());
+        } else {
+            nextExpiry_ = std::min(nextExpiry_, connection->deadline);
+        }
+    }
+    for (Connection* connection : late) {
+        const bool begun = !connection->received.empty() || connection->reader.head().method.size() > 0;
+        if (connection->stage == Stage::head && begun) {
+            refuse(*connection, {408, fmt::format("the request's head took longer than {} ms", limits_.head.count())});
+        } else if (connection->stage == Stage::body) {
+            refuse(*connection, {408, fmt::format("the request's body took longer than {} ms", limits_.body.count())});
+        } else {
+            end(*connection);
+        }
+    }
+}
+
+void HttpServer::Loop::end(Connection& connection) {
+    const int fd = connection.fd;
+    if (connection.stage != Stage::serving) epoll_ctl(events_.fd, EPOLL_CTL_DEL, fd, nullptr);
+    if (const auto held = perAddress_.find(connection.peer); held != perAddress_.end() && --held->second == 0) {
+        perAddress_.erase(held);
+    }
+    connections_.erase(fd);
+    close(fd);
+}
+
+void HttpServer::Loop::setDeadline(Connection& connection, Steady::duration after) {
+    connection.deadline = Steady::now() + after;
+    nextExpiry_ = std::min(nextExpiry_, connection.deadline);
+}
+
+void HttpServer::Loop::watch(Connection& connection, std::uint32_t events) {
+    epoll_event wanted{.events = events, .data = {.fd = connection.fd}};
+    epoll_ctl(events_.fd, EPOLL_CTL_MOD, connection.fd, &wanted);
+}
+
+HttpServer::HttpServer(Service& service, const ListenAddress& address, const HttpLimits& limits) : host_(address.host) {
+    const auto socketAddress = resolve(address);
+    try {
+        loop_ = std::make_unique<Loop>(service, *socketAddress, limits);
+    } catch (const std::runtime_error& error) {
+        failToListen(address, error.what());
+    }
+    port_ = loop_->port();
+}
+
+HttpServer::~HttpServer() = default;
 
 std::string HttpServer::url() const {
     const bool isIpv6 = host_.find(':') != std::string::npos;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
-
-struct MHD_Daemon;
 
 namespace pebpeb::server {
 
@@ -15,11 +15,27 @@ struct ListenAddress {
     std::uint16_t port = 0; ///< 0 takes any free port.
 };
 
+/// What one client may hold of the server. The game asks for one thing at a time and waits 10 s for the whole
+/// exchange, so none of these bounds comes near it.
+struct HttpLimits {
+    unsigned connections = 10'000;
+    /// The connections that one address may hold; by default none beyond loopback, 100 beyond it.
+    std::optional<unsigned> perAddress;
+    std::chrono::milliseconds head{10'000}; ///< From a request's first byte to the end of its head.
+    std::chrono::milliseconds body{10'000}; ///< From the end of the head to the end of the body.
+    std::chrono::milliseconds idle{30'000}; ///< Between one answer and the next request.
+    std::chrono::milliseconds send{30'000}; ///< For a client to take an answer.
+    unsigned workers = 16;                  ///< The requests that are carried out at once.
+};
+
 /// Serves a service over HTTP, on threads of its own, for as long as it lives. The service must outlive it.
 class HttpServer {
 public:
     /// Throws std::runtime_error when it cannot listen there.
-    explicit HttpServer(Service& service, const ListenAddress& address = {});
+    explicit HttpServer(Service& service, const ListenAddress& address = {}, const HttpLimits& limits = {});
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+    ~HttpServer();
 
     std::uint16_t port() const { return port_; }
 
@@ -27,11 +43,9 @@ public:
     std::string url() const;
 
 private:
-    struct Stop {
-        void operator()(MHD_Daemon* daemon) const;
-    };
+    class Loop;
 
-    std::unique_ptr<MHD_Daemon, Stop> daemon_;
+    std::unique_ptr<Loop> loop_;
     std::string host_;
     std::uint16_t port_ = 0;
 };

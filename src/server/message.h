@@ -15,6 +15,7 @@ struct Request {
     std::string target; ///< The path and, after a "?", the query, still escaped.
     std::string body;
     std::string language; ///< The header Accept-Language.
+    std::string peer;     ///< The client's numeric address, without its port: "127.0.0.1", "::1".
 
     std::string_view path() const;
 

@@ -40,9 +40,9 @@ std::int64_t systemTime() {
 }
 
 Service::Service(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds patience,
-                 std::size_t longAnswerRoom)
+                 std::size_t answerRoom)
     : database_(std::make_unique<Database>(database, patience)), clock_(std::move(clock)),
-      longAnswers_(longAnswerRoom, longAnswer) {
+      answers_(answerRoom, longAnswer) {
     for (const std::string_view endpoint : {wire::iosEndpoint, wire::googleEndpoint}) {
         route("POST", std::string(endpoint), [this](const Request& request) { return answerGame(request); });
     }
@@ -52,6 +52,16 @@ Service::Service(const std::filesystem::path& database, Clock clock, std::chrono
 Service::~Service() = default;
 
 Response Service::handle(const Request& request) {
+    Response response = refusalOrAnswer(request);
+    if (!response.room) response.room = std::make_shared<AnswerRoom::Share>(answers_);
+    // A refusal is a line and is sent in any case, since a connection holds at most one answer.
+    if (!response.room->growTo(response.body.size()) && response.status == status::ok) {
+        return refusal(status::unavailable, "the server is busy with other answers: try again later");
+    }
+    return response;
+}
+
+Response Service::refusalOrAnswer(const Request& request) {
     try {
         return dispatch(request);
     } catch (const wire::BadRequest& error) {
@@ -105,7 +115,7 @@ Response Service::answer(const wire::Load& request) {
     if (request.type == wire::LoadType::count) {
         return {.body = countText(*database_, request.table, checked(request).filter)};
     }
-    auto room = std::make_shared<AnswerRoom::Share>(longAnswers_);
+    auto room = std::make_shared<AnswerRoom::Share>(answers_);
     const wire::Rows rows = load(request, room.get());
     const bool single = request.type == wire::LoadType::first && !rows.empty();
     return {.body = single ? wire::formatRow(rows.front()) : wire::formatRows(rows), .room = std::move(room)};

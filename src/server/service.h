@@ -28,16 +28,16 @@ public:
 
     /// Opens the database, or makes it; ":memory:" names one that ends with the service. Throws StorageError.
     /// `patience` is how long a save waits for a lock, and lies well within the time that the game waits for an answer.
-    /// Long answers share `longAnswerRoom` bytes.
+    /// All answers share `answerRoom` bytes until they are sent.
     explicit Service(const std::filesystem::path& database, Clock clock = systemTime,
                      std::chrono::milliseconds patience = std::chrono::seconds(3),
-                     std::size_t longAnswerRoom = roomForLongAnswers);
+                     std::size_t answerRoom = roomForAnswers);
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
     ~Service();
 
     /// The status is 200 only for a request that was carried out and committed. Any other comes with one line that
-    /// says why.
+    /// says why. The answer holds its share of the room until it ends.
     Response handle(const Request& request);
 
     /// Lets the handler answer requests with the method for the path and, if that ends in "/", for all beneath it.
@@ -50,6 +50,7 @@ public:
     wire::Rows sql(const std::string& statements);
 
 private:
+    Response refusalOrAnswer(const Request& request);
     Response dispatch(const Request& request);
     Response answerGame(const Request& request);
 
@@ -61,7 +62,7 @@ private:
 
     std::unique_ptr<Database> database_;
     Clock clock_;
-    AnswerRoom longAnswers_;
+    AnswerRoom answers_;
     std::map<std::string, std::map<std::string, Handler>, std::less<>> routes_; ///< By path, then by method.
 };
 

@@ -82,6 +82,33 @@ TEST(LongAnswers, ShareOneRoomInWhichTheGamesOwnNeedNoPlace) {
     for (int n = 0; n < 3; ++n) EXPECT_EQ(SocketClient(server.port()).exchange(longLoad).status, status::ok);
 }
 
+TEST(AllAnswers, ShareOneRoomOfWhichLongOnesLeaveAQuarterToShortOnes) {
+    Service service{":memory:", systemTime, std::chrono::seconds(3), 200'000};
+    service.sql("WITH RECURSIVE ids(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM ids WHERE id < 100)"
+                "INSERT INTO missions (id, data) SELECT id, '\"' || replace(hex(zeroblob(450)), '0', 'x') || '\"'"
+                " FROM ids");
+    const Request shortLoad = posted(Load{missions, LoadType::all, {}, 45});
+    const Request longLoad = posted(Load{missions, LoadType::all, {}, 100});
+    const Request others[] = {posted(wire::rankAround({}, 0, 1)), posted(Count{missions}), posted(GetTime{})};
+
+    // Unsent answers of about 42 KB, as short as the game's own, fill it until a fifth finds no room.
+    std::vector<Response> unsent;
+    while (unsent.size() < 10 && (unsent.empty() || unsent.back().status == status::ok)) {
+        unsent.push_back(service.handle(shortLoad));
+    }
+    EXPECT_EQ(unsent.size(), 5U);
+    EXPECT_EQ(unsent.back().status, status::unavailable);
+    EXPECT_THAT(unsent.back().body, MatchesRegex("[ -~]{10,120}\n"));
+    for (const Request& request : others) EXPECT_EQ(service.handle(request).status, status::ok);
+    unsent.clear();
+
+    // One long answer of about 93 KB may be held, but a second would leave short ones less than a quarter.
+    const Response held = service.handle(longLoad);
+    EXPECT_EQ(held.status, status::ok);
+    EXPECT_EQ(service.handle(longLoad).status, status::unavailable);
+    EXPECT_EQ(service.handle(shortLoad).status, status::ok);
+}
+
 TEST_F(SharedServer, OnlyAnAccountsOwnRowsAreMadeWithTheIdTheySend) {
     for (const Table table : {masters, players, customs, missions, presents, coops}) {
         expectRefused(status::notFound, Save{table, std::numeric_limits<std::int64_t>::max(), {}, false});

@@ -30,8 +30,7 @@ SocketClient::~SocketClient() {
 }
 
 Response SocketClient::exchange(const Request& request) {
-    sendBytes(fmt::format("{} {} HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\n\r\n{}", request.method,
-                          request.target, request.body.size(), request.body));
+    sendBytes(bytesOf(request));
     return receive();
 }
 
@@ -39,8 +38,8 @@ Response SocketClient::post(const wire::BackendRequest& request) {
     return exchange(posted(request));
 }
 
-void SocketClient::sendBytes(std::string_view bytes) {
-    send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+bool SocketClient::sendBytes(std::string_view bytes) {
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0;
 }
 
 std::string SocketClient::receiveToTheEnd() {
@@ -69,7 +68,13 @@ bool SocketClient::receiveMore(std::string& received) {
     std::array<char, 16384> buffer;
     const ssize_t length = recv(socket_, buffer.data(), buffer.size(), 0);
     if (length > 0) received.append(buffer.data(), static_cast<std::size_t>(length));
+    ended_ = ended_ || length == 0 || (length < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     return length > 0;
+}
+
+std::string bytesOf(const Request& request) {
+    return fmt::format("{} {} HTTP/1.1\r\nHost: localhost\r\nContent-Length: {}\r\n\r\n{}", request.method,
+                       request.target, request.body.size(), request.body);
 }
 
 Request posted(const wire::BackendRequest& request) {

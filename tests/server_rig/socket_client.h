@@ -19,17 +19,25 @@ public:
     Response exchange(const Request& request);
     Response post(const wire::BackendRequest& request);
 
-    void sendBytes(std::string_view bytes);
+    /// False once the connection has ended.
+    bool sendBytes(std::string_view bytes);
 
     /// All that arrives until the server ends the connection, or nothing more comes for two seconds.
     std::string receiveToTheEnd();
+
+    /// Whether the server has been seen to end the connection.
+    bool ended() const { return ended_; }
 
 private:
     Response receive();
     bool receiveMore(std::string& received);
 
     int socket_;
+    bool ended_ = false;
 };
+
+/// The bytes of the request as a client sends them, with its length.
+std::string bytesOf(const Request& request);
 
 /// The HTTP request in which the game sends it.
 Request posted(const wire::BackendRequest& request);

@@ -16,7 +16,8 @@ wire::Rows TableRows::select(const Selection& selection) const {
                 fmt::format("the answer would be longer than {} bytes: ask for fewer rows", selection.longestAnswer));
         }
         if (selection.room && !selection.room->growTo(length)) {
-            throw Busy("the server is busy with other long answers: ask for fewer rows, or later");
+            throw Busy(length > longAnswer ? "the server is busy with other long answers: ask for fewer rows, or later"
+                                           : "the server is busy with other answers: try again later");
         }
     });
 }
