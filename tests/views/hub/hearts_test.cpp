@@ -267,7 +267,9 @@ TEST(HeartExchange, CannotBeClosedWhileATradeIsSavedThoughARefillEndsMeanwhile) 
     phone.network.log.clear();
     phone.network.spoil("findCase@load&table@players", Fate::slow(30));
     phone.network.spoil("diamond", Fate::slow(150));
-    phone.game().PLAYERS->timebase -= 900;
+    // The app's clock runs a little ahead, so the tick asks for a refill that the server's time then finds not due.
+    phone.game().setClock(phone.game().TimeMaster + 30);
+    phone.game().PLAYERS->timebase -= 880;
     phone.tap("button_trade", 1);
     phone.wait(2s);
     ASSERT_THAT(phone.network.payloads("findCase@load&table@players"), SizeIs(1));
