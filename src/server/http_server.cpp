@@ -7,6 +7,7 @@
 #include <netdb.h>
 #include <strings.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -77,6 +78,22 @@ std::optional<std::string> framingFault(MHD_Connection* connection, const char* 
     return std::nullopt;
 }
 
+/// An IPv4 client of a socket that takes both kinds is seen as "::ffff:" and its address.
+std::string peerOf(MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    if (!info || !info->client_addr) return "";
+    const sockaddr* address = info->client_addr;
+    const socklen_t length = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+    std::array<char, NI_MAXHOST> host{};
+    if (getnameinfo(address, length, host.data(), host.size(), nullptr, 0, NI_NUMERICHOST) != 0) return "";
+    const std::string_view numeric = host.data();
+    const std::string_view mapped = "::ffff:";
+    if (numeric.starts_with(mapped) && numeric.find('.') != std::string_view::npos) {
+        return std::string(numeric.substr(mapped.size()));
+    }
+    return std::string(numeric);
+}
+
 /// Called once for the headers, once for each piece of the body, and once more at its end.
 MHD_Result advanceRequest(void* service, MHD_Connection* connection, const char* path, const char* method,
                           const char* version, const char* piece, std::size_t* pieceSize, void** state) {
@@ -89,6 +106,7 @@ MHD_Result advanceRequest(void* service, MHD_Connection* connection, const char*
         const char* language =
             MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_LANGUAGE);
         request.language = language ? language : "";
+        request.peer = peerOf(connection);
         return MHD_YES;
     }
     if (*pieceSize > 0) {

@@ -15,6 +15,7 @@ struct Request {
     std::string target; ///< The path and, after a "?", the query, still escaped.
     std::string body;
     std::string language; ///< The header Accept-Language.
+    std::string peer;     ///< The client's numeric address without its port, such as "127.0.0.1" or "::1".
 
     std::string_view path() const;
 
@@ -30,6 +31,7 @@ inline constexpr int notFound = 404;
 inline constexpr int methodNotAllowed = 405;
 inline constexpr int conflict = 409;
 inline constexpr int tooLarge = 413;
+inline constexpr int tooManyRequests = 429;
 inline constexpr int internalError = 500;
 inline constexpr int unavailable = 503;
 } // namespace status

@@ -12,7 +12,6 @@
 
 namespace pebpeb::server {
 namespace {
-
 Response refusal(int status, const std::string& reason) {
     return {status, reason + '\n'};
 }
@@ -33,6 +32,13 @@ std::string countText(Database& database, wire::Table table, const wire::Filter&
     return std::to_string(readFrom(database, table, [&](const TableRows& rows) { return rows.count(filter); }));
 }
 
+/// The size of the database as the transaction sees it.
+std::int64_t bytesIn(Connection& connection) {
+    const wire::Rows size =
+        connection.run({"SELECT page_count * page_size AS size FROM pragma_page_count, pragma_page_size"});
+    return size.at(0).number("size").value();
+}
+
 } // namespace
 
 std::int64_t systemTime() {
@@ -40,9 +46,9 @@ std::int64_t systemTime() {
 }
 
 Service::Service(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds patience,
-                 std::size_t longAnswerRoom)
+                 std::size_t longAnswerRoom, WriteBudget budget)
     : database_(std::make_unique<Database>(database, patience)), clock_(std::move(clock)),
-      longAnswers_(longAnswerRoom, longAnswer) {
+      longAnswers_(longAnswerRoom, longAnswer), budgets_(budget) {
     for (const std::string_view endpoint : {wire::iosEndpoint, wire::googleEndpoint}) {
         route("POST", std::string(endpoint), [this](const Request& request) { return answerGame(request); });
     }
@@ -62,6 +68,10 @@ Response Service::handle(const Request& request) {
         return refusal(status::notFound, error.what());
     } catch (const TooLarge& error) {
         return refusal(status::tooLarge, error.what());
+    } catch (const TooMuchWork& error) {
+        return refusal(status::tooLarge, error.what());
+    } catch (const OverBudget& error) {
+        return refusal(status::tooManyRequests, error.what());
     } catch (const Conflict& error) {
         return refusal(status::conflict, error.what());
     } catch (const Busy& error) {
@@ -98,7 +108,14 @@ Response Service::dispatch(const Request& request) {
 }
 
 Response Service::answerGame(const Request& request) {
-    return std::visit([this](const auto& kind) { return answer(kind); }, wire::parseRequest(request.body));
+    return std::visit(
+        [&](const auto& kind) {
+            if constexpr (std::is_same_v<decltype(kind), const wire::Save&>)
+                return answer(kind, request.peer);
+            else
+                return answer(kind);
+        },
+        wire::parseRequest(request.body));
 }
 
 Response Service::answer(const wire::Load& request) {
@@ -111,12 +128,17 @@ Response Service::answer(const wire::Load& request) {
     return {.body = single ? wire::formatRow(rows.front()) : wire::formatRows(rows), .room = std::move(room)};
 }
 
-Response Service::answer(const wire::Save& request) {
+Response Service::answer(const wire::Save& request, std::string_view peer) {
     check(request);
     std::string outcome;
+    const bool counted = budgets_.counts(peer);
     database_->write([&](Connection& connection) {
+        const std::int64_t before = counted ? bytesIn(connection) : 0;
         TableRows rows(connection, request.table);
-        outcome = carryOut(rows, request, clock_());
+        const std::int64_t now = clock_();
+        outcome = carryOut(rows, request, now);
+        // Taken back with the save, when the address has no more to spend.
+        if (counted) budgets_.spend(peer, bytesIn(connection) - before, now);
     });
     return {.body = outcome};
 }
