@@ -12,6 +12,7 @@
 
 namespace pebpeb::server {
 namespace {
+
 Response refusal(int status, const std::string& reason) {
     return {status, reason + '\n'};
 }
@@ -22,14 +23,15 @@ bool covers(std::string_view route, std::string_view path) {
 
 /// What `query` finds in the table at one moment.
 template <class Query>
-auto readFrom(Database& database, wire::Table table, Query query) {
+auto readFrom(Database& database, wire::Table table, const std::string& kind, Query query) {
     std::invoke_result_t<Query, const TableRows&> found{};
-    database.read([&](Connection& connection) { found = query(TableRows(connection, table)); });
+    database.read([&](Connection& connection) { found = query(TableRows(connection, table)); }, kind);
     return found;
 }
 
 std::string countText(Database& database, wire::Table table, const wire::Filter& filter) {
-    return std::to_string(readFrom(database, table, [&](const TableRows& rows) { return rows.count(filter); }));
+    const std::string kind = countRows(schemaOf(table), filter).text;
+    return std::to_string(readFrom(database, table, kind, [&](const TableRows& rows) { return rows.count(filter); }));
 }
 
 /// The size of the database as the transaction sees it.
@@ -90,7 +92,8 @@ void Service::route(std::string method, std::string path, Handler handler) {
 wire::Rows Service::load(const wire::Load& load, AnswerRoom::Share* room) {
     Selection selection = checked(load);
     selection.room = room;
-    return readFrom(*database_, load.table, [&](const TableRows& rows) { return rows.select(selection); });
+    const std::string kind = selectRows(schemaOf(load.table), selection).text;
+    return readFrom(*database_, load.table, kind, [&](const TableRows& rows) { return rows.select(selection); });
 }
 
 wire::Rows Service::sql(const std::string& statements) {
@@ -145,8 +148,9 @@ Response Service::answer(const wire::Save& request, std::string_view peer) {
 
 Response Service::answer(const wire::Rankfb& request) {
     check(request);
-    return {.body = wire::formatRows(
-                readFrom(*database_, request.table, [&](const TableRows& rows) { return rankedRows(rows, request); }))};
+    return {.body =
+                wire::formatRows(readFrom(*database_, request.table, "rankfb " + request.key + " " + request.timefield,
+                                          [&](const TableRows& rows) { return rankedRows(rows, request); }))};
 }
 
 Response Service::answer(const wire::Count& request) {

@@ -17,12 +17,13 @@ constexpr int stepsPerLook = 100;
 
 constexpr std::int64_t noLimit = std::numeric_limits<std::int64_t>::max();
 
-int pagesFetched(sqlite3* handle) {
-    int total = 0;
+/// Since the counts were last started again, when `restart` is true.
+std::int64_t pagesFetched(sqlite3* handle, bool restart = false) {
+    std::int64_t total = 0;
     for (const int kind : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
         int count = 0;
         int highest = 0;
-        sqlite3_db_status(handle, kind, &count, &highest, 0);
+        sqlite3_db_status(handle, kind, &count, &highest, restart ? 1 : 0);
         total += count;
     }
     return total;
@@ -52,10 +53,9 @@ struct Connection::Meter {
     sqlite3* handle = nullptr;
     std::int64_t limit = noLimit;
     std::int64_t steps = 0;
-    int pagesBefore = 0;
     bool exceeded = false;
 
-    std::int64_t work() const { return steps + stepsPerPage * (pagesFetched(handle) - pagesBefore); }
+    std::int64_t work() const { return steps + stepsPerPage * pagesFetched(handle); }
 
     static int look(void* meter) {
         auto& self = *static_cast<Meter*>(meter);
@@ -112,11 +112,8 @@ void Connection::rollBack() noexcept {
 }
 
 void Connection::limitWork(std::int64_t work) {
-    *meter_ = {.handle = handle_.get(), .limit = work, .pagesBefore = pagesFetched(handle_.get())};
-}
-
-std::int64_t Connection::workDone() const {
-    return meter_->work();
+    pagesFetched(handle_.get(), true);
+    *meter_ = {.handle = handle_.get(), .limit = work};
 }
 
 Connection::Statement Connection::compile(const char* text, const char** rest) {

@@ -49,9 +49,6 @@ public:
     /// so that a scan of long rows weighs what it costs.
     void limitWork(std::int64_t work);
 
-    /// The work done since the last `limitWork`.
-    std::int64_t workDone() const;
-
     /// A fetch from the page cache costs about as much as this many steps, and it copies up to a whole page.
     static constexpr std::int64_t stepsPerPage = 50;
 

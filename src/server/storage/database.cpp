@@ -12,6 +12,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Filters come in endless shapes, and those that proved long need a bound too.
+constexpr std::size_t mostLongKinds = 1024;
+
 /// Runs something when the scope ends, however it ends.
 template <class Action>
 class AtEnd {
@@ -81,7 +84,7 @@ Connection openWriter(const std::filesystem::path& file, std::chrono::millisecon
 Database::Database(std::filesystem::path file, std::chrono::milliseconds patience)
     : file_(std::move(file)), patience_(patience), writer_(openWriter(file_, patience)) {}
 
-void Database::read(const Work& work) {
+void Database::read(const Work& work, const std::string& kind) {
     // No second connection can reach a database in memory.
     if (file_.native() == ":memory:") {
         const auto turn = awaitWriter();
@@ -89,10 +92,19 @@ void Database::read(const Work& work) {
         const AtEnd unlimited([&] { writer_.limitWork(std::numeric_limits<std::int64_t>::max()); });
         return transact(writer_, Transaction::Kind::Read, work);
     }
-    try {
-        return readWithin(shortWork, work);
-    } catch (const TooMuchWork&) {
-        // Run again below, where a long work keeps no short one waiting.
+    const auto provedLong = [&] {
+        const std::lock_guard lock(readersMutex_);
+        return longKinds_.contains(kind);
+    };
+    if (kind.empty() || !provedLong()) {
+        try {
+            return readWithin(shortWork, work);
+        } catch (const TooMuchWork&) {
+            // Run again below, where a long work keeps no short one waiting. So would the next of its kind.
+            const std::lock_guard lock(readersMutex_);
+            if (longKinds_.size() == mostLongKinds) longKinds_.clear();
+            if (!kind.empty()) longKinds_.insert(kind);
+        }
     }
     if (!longReaders_.take(patience_)) throw Busy("the server is busy with other long loads: try again later");
     const AtEnd giveBack([&] { longReaders_.give(); });
@@ -138,8 +150,8 @@ Connection Database::borrowReader() {
     }
     Connection reader(file_, patience_);
     // Whatever a load sorts or gathers is small, since the orders and offsets that it may ask for are, and it need not
-    // go to a file.
-    reader.runScript("PRAGMA temp_store = MEMORY");
+    // go to a file. The page cache is SQLite's usual one, set here so that no build of it can make it larger.
+    reader.runScript("PRAGMA temp_store = MEMORY; PRAGMA cache_size = -2048");
     return reader;
 }
 
