@@ -63,9 +63,9 @@ void Budgets::spend(std::string_view peer, std::int64_t bytes, std::int64_t now)
     const double left =
         found == spent_.end() ? static_cast<double>(budget_.bytesPerHour) : refilled(found->second, now);
     if (static_cast<double>(bytes) > left) {
-        throw OverBudget(fmt::format("this address has grown the database by {} bytes in the last hour, as much as it "
-                                     "may: save again later",
-                                     budget_.bytesPerHour));
+        throw OverBudget(
+            fmt::format("the saves from this address may add only {} bytes an hour to the database: save again later",
+                        budget_.bytesPerHour));
     }
     spent_[account] = {left - static_cast<double>(bytes), now};
 }
