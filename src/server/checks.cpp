@@ -74,6 +74,18 @@ void checkLimit(std::int64_t limit) {
     if (limit < 0 || limit > mostRows) throw BadRequest(fmt::format("the limit is not within 0 to {}", mostRows));
 }
 
+/// The game lists rows by id either way, a ranking best first and presents newest first. Any other order could make
+/// SQLite sort every row that the filter lets through.
+void checkOrder(const TableSchema& table, const wire::Order& order) {
+    if (order.column == "id") return;
+    const bool ranked = std::ranges::count(table.rankings, order.column, &Ranking::score) > 0;
+    const bool newest = table.table == wire::Table::presents && order.column == "modified";
+    if (!order.descending || !(ranked || newest)) {
+        throw BadRequest(fmt::format("{} is listed by id, or best or newest first, not by", table.name()),
+                         order.column + (order.descending ? " DESC" : " ASC"));
+    }
+}
+
 } // namespace
 
 Selection checked(const wire::Load& load) {
@@ -83,8 +95,11 @@ Selection checked(const wire::Load& load) {
     Filter filter = wire::parseFilter(load.where);
     checkComparisons(table, filter, true);
     refuseSecret(table.column(load.order.column));
+    checkOrder(table, load.order);
     checkLimit(load.limit);
-    if (load.offset < 0) throw BadRequest("the offset is negative");
+    if (load.offset < 0 || load.offset > mostOffset) {
+        throw BadRequest(fmt::format("the offset is not within 0 to {}", mostOffset));
+    }
     return {std::move(filter), load.order, load.type == wire::LoadType::first ? 1 : load.limit, load.offset,
             longestAnswer};
 }

@@ -9,6 +9,9 @@ namespace pebpeb::server {
 
 inline constexpr std::int64_t mostRows = 1000;
 
+/// The game's lists all begin at their first row. So a sort never holds more than 2,000 rows.
+inline constexpr std::int64_t mostOffset = 1000;
+
 /// The game's longest value is a receipt's signature of about 200 bytes, and its longest answer the names of a hundred
 /// players, about 25 KB. These bounds leave a wide margin, and a full page of any table whose values are that short
 /// fits in an answer. They keep what each load can take, however many rows are stored.

@@ -25,6 +25,16 @@ struct Busy : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A load would do more work than the server does for one request, however long its answer.
+struct TooMuchWork : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One address has grown the database by as much as it may for now.
+struct OverBudget : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The database is locked, full, damaged or no database at all.
 struct StorageError : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -267,7 +267,9 @@ void HttpServer::Loop::work() {
         lock.unlock();
 
         Response response = service_.handle(job.request);
-        if (response.status >= status::internalError)
+        // Only the server's own faults are written down: a busy refusal is the client's to see, and a crowd of them
+        // would fill the log.
+        if (response.status == status::internalError)
             std::fputs(("a request failed: " + response.body).c_str(), stderr);
         // Until its answer is handed back, the connection is this thread's alone, so it starts to send at once.
         Outgoing out = outgoing(std::move(response), job.closing, job.withBody);

@@ -35,12 +35,12 @@ void surviveFailedWrites() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-void serve(const std::string& database, const ListenAddress& address) {
+void serve(const std::string& database, const ListenAddress& address, const WriteBudget& budget) {
     const sigset_t stopSignals = holdStopSignals();
     allowManyConnections();
     surviveFailedWrites();
 
-    Service service(database);
+    Service service(database, systemTime, std::chrono::seconds(3), roomForAnswers, budget);
     const HttpServer server(service, address);
     std::cout << "pebpeb-server is listening on " << server.url() << std::endl;
 
@@ -53,15 +53,22 @@ void serve(const std::string& database, const ListenAddress& address) {
 int main(int argc, char** argv) {
     std::string database;
     ListenAddress address;
+    WriteBudget budget;
 
     CLI::App app("The back end of pebpeb. It has no login: whoever can reach its port can save to any account.");
     app.add_option("--db", database, "The SQLite database, made on first start")->type_name("FILE")->required();
     app.add_option("--port", address.port, "The port to listen on; 0 takes any free one")->type_name("N")->required();
     app.add_option("--bind", address.host, "The address to listen on")->type_name("ADDRESS")->capture_default_str();
+    app.add_option("--write-budget", budget.bytesPerHour,
+                   "How many bytes the saves from one address beyond the loopback may add to the database at once, "
+                   "and again in each hour after")
+        ->type_name("BYTES")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     try {
-        serve(database, address);
+        serve(database, address, budget);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "pebpeb-server: " << error.what() << '\n';

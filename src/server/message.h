@@ -31,6 +31,7 @@ inline constexpr int notFound = 404;
 inline constexpr int methodNotAllowed = 405;
 inline constexpr int conflict = 409;
 inline constexpr int tooLarge = 413;
+inline constexpr int tooManyRequests = 429;
 inline constexpr int internalError = 500;
 inline constexpr int unavailable = 503;
 } // namespace status

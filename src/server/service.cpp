@@ -23,14 +23,22 @@ bool covers(std::string_view route, std::string_view path) {
 
 /// What `query` finds in the table at one moment.
 template <class Query>
-auto readFrom(Database& database, wire::Table table, Query query) {
+auto readFrom(Database& database, wire::Table table, const std::string& kind, Query query) {
     std::invoke_result_t<Query, const TableRows&> found{};
-    database.read([&](Connection& connection) { found = query(TableRows(connection, table)); });
+    database.read([&](Connection& connection) { found = query(TableRows(connection, table)); }, kind);
     return found;
 }
 
 std::string countText(Database& database, wire::Table table, const wire::Filter& filter) {
-    return std::to_string(readFrom(database, table, [&](const TableRows& rows) { return rows.count(filter); }));
+    const std::string kind = countRows(schemaOf(table), filter).text;
+    return std::to_string(readFrom(database, table, kind, [&](const TableRows& rows) { return rows.count(filter); }));
+}
+
+/// The size of the database as the transaction sees it.
+std::int64_t bytesIn(Connection& connection) {
+    const wire::Rows size =
+        connection.run({"SELECT page_count * page_size AS size FROM pragma_page_count, pragma_page_size"});
+    return size.at(0).number("size").value();
 }
 
 } // namespace
@@ -40,9 +48,9 @@ std::int64_t systemTime() {
 }
 
 Service::Service(const std::filesystem::path& database, Clock clock, std::chrono::milliseconds patience,
-                 std::size_t answerRoom)
+                 std::size_t answerRoom, WriteBudget budget)
     : database_(std::make_unique<Database>(database, patience)), clock_(std::move(clock)),
-      answers_(answerRoom, longAnswer) {
+      answers_(answerRoom, longAnswer), budgets_(budget) {
     for (const std::string_view endpoint : {wire::iosEndpoint, wire::googleEndpoint}) {
         route("POST", std::string(endpoint), [this](const Request& request) { return answerGame(request); });
     }
@@ -72,6 +80,10 @@ Response Service::refusalOrAnswer(const Request& request) {
         return refusal(status::notFound, error.what());
     } catch (const TooLarge& error) {
         return refusal(status::tooLarge, error.what());
+    } catch (const TooMuchWork& error) {
+        return refusal(status::tooLarge, error.what());
+    } catch (const OverBudget& error) {
+        return refusal(status::tooManyRequests, error.what());
     } catch (const Conflict& error) {
         return refusal(status::conflict, error.what());
     } catch (const Busy& error) {
@@ -90,7 +102,8 @@ void Service::route(std::string method, std::string path, Handler handler) {
 wire::Rows Service::load(const wire::Load& load, AnswerRoom::Share* room) {
     Selection selection = checked(load);
     selection.room = room;
-    return readFrom(*database_, load.table, [&](const TableRows& rows) { return rows.select(selection); });
+    const std::string kind = selectRows(schemaOf(load.table), selection).text;
+    return readFrom(*database_, load.table, kind, [&](const TableRows& rows) { return rows.select(selection); });
 }
 
 wire::Rows Service::sql(const std::string& statements) {
@@ -108,7 +121,14 @@ Response Service::dispatch(const Request& request) {
 }
 
 Response Service::answerGame(const Request& request) {
-    return std::visit([this](const auto& kind) { return answer(kind); }, wire::parseRequest(request.body));
+    return std::visit(
+        [&](const auto& kind) {
+            if constexpr (std::is_same_v<decltype(kind), const wire::Save&>)
+                return answer(kind, request.peer);
+            else
+                return answer(kind);
+        },
+        wire::parseRequest(request.body));
 }
 
 Response Service::answer(const wire::Load& request) {
@@ -121,20 +141,26 @@ Response Service::answer(const wire::Load& request) {
     return {.body = single ? wire::formatRow(rows.front()) : wire::formatRows(rows), .room = std::move(room)};
 }
 
-Response Service::answer(const wire::Save& request) {
+Response Service::answer(const wire::Save& request, std::string_view peer) {
     check(request);
     std::string outcome;
+    const bool counted = budgets_.counts(peer);
     database_->write([&](Connection& connection) {
+        const std::int64_t before = counted ? bytesIn(connection) : 0;
         TableRows rows(connection, request.table);
-        outcome = carryOut(rows, request, clock_());
+        const std::int64_t now = clock_();
+        outcome = carryOut(rows, request, now);
+        // Taken back with the save, when the address has no more to spend.
+        if (counted) budgets_.spend(peer, bytesIn(connection) - before, now);
     });
     return {.body = outcome};
 }
 
 Response Service::answer(const wire::Rankfb& request) {
     check(request);
-    return {.body = wire::formatRows(
-                readFrom(*database_, request.table, [&](const TableRows& rows) { return rankedRows(rows, request); }))};
+    return {.body =
+                wire::formatRows(readFrom(*database_, request.table, "rankfb " + request.key + " " + request.timefield,
+                                          [&](const TableRows& rows) { return rankedRows(rows, request); }))};
 }
 
 Response Service::answer(const wire::Count& request) {

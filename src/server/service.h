@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/message.h"
+#include "server/write_budget.h"
 #include "wire/answer.h"
 #include "wire/request.h"
 
@@ -28,10 +29,11 @@ public:
 
     /// Opens the database, or makes it; ":memory:" names one that ends with the service. Throws StorageError.
     /// `patience` is how long a save waits for a lock, and lies well within the time that the game waits for an answer.
-    /// All answers share `answerRoom` bytes until they are sent.
+    /// All answers share `answerRoom` bytes until they are sent. The saves from one address may grow the database
+    /// within `budget`.
     explicit Service(const std::filesystem::path& database, Clock clock = systemTime,
                      std::chrono::milliseconds patience = std::chrono::seconds(3),
-                     std::size_t answerRoom = roomForAnswers);
+                     std::size_t answerRoom = roomForAnswers, WriteBudget budget = {});
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
     ~Service();
@@ -55,7 +57,7 @@ private:
     Response answerGame(const Request& request);
 
     Response answer(const wire::Load& request);
-    Response answer(const wire::Save& request);
+    Response answer(const wire::Save& request, std::string_view peer);
     Response answer(const wire::Rankfb& request);
     Response answer(const wire::Count& request);
     Response answer(const wire::GetTime& request);
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<Database> database_;
     Clock clock_;
     AnswerRoom answers_;
+    Budgets budgets_;
     std::map<std::string, std::map<std::string, Handler>, std::less<>> routes_; ///< By path, then by method.
 };
 

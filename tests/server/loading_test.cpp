@@ -24,12 +24,14 @@ TEST(Loading, ANewDatabaseHoldsTheOperatorsRowsAtBothEndpoints) {
 TEST(Loading, FiltersOrdersAndPages) {
     BackEnd backEnd;
     backEnd.sql("INSERT INTO coops VALUES (1, 3, 7, 1, 3), (2, 7, 12, 0, 12), (3, 7, 20, 0, 7), (4, 7, 9, 1, 7),"
+                "(5, 3, 9, 1, 3);"
+                "INSERT INTO presents VALUES (1, 3, 7, 1, 20), (2, 7, 12, 1, 12), (3, 7, 20, 1, 7), (4, 7, 9, 1, 12),"
                 "(5, 3, 9, 1, 3)");
     const std::pair<Load, const char*> cases[] = {
         {{coops, all, whereFriendLinks(7), 50, 0, descending("id")}, "4 1"},
         {{coops, all, whereWaitingRequests(7), 50}, "2"},
         {{coops, all, freeFields("ida=3 OR ida=7 AND `case`=0"), 50}, "1 2 3 5"},
-        {{coops, all, {}, 50, 0, descending("idb")}, "3 2 4 5 1"},
+        {{presents, all, {}, 50, 0, descending("modified")}, "1 2 4 3 5"},
         {{coops, all, {}, 2, 1}, "2 3"},
         {{coops, all, whereAny("id", {}), 0}, ""},
     };

@@ -4,11 +4,30 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace pebpeb::server {
 namespace {
 
 /// Filters come in endless shapes, so the compiled statements need a bound.
 constexpr std::size_t mostStatements = 128;
+
+/// How often SQLite lets the meter look at the work done.
+constexpr int stepsPerLook = 100;
+
+constexpr std::int64_t noLimit = std::numeric_limits<std::int64_t>::max();
+
+/// Since the counts were last started again, when `restart` is true.
+std::int64_t pagesFetched(sqlite3* handle, bool restart = false) {
+    std::int64_t total = 0;
+    for (const int kind : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS}) {
+        int count = 0;
+        int highest = 0;
+        sqlite3_db_status(handle, kind, &count, &highest, restart ? 1 : 0);
+        total += count;
+    }
+    return total;
+}
 
 int bindValue(sqlite3_stmt* statement, int place, std::int64_t number) {
     return sqlite3_bind_int64(statement, place, number);
@@ -30,6 +49,22 @@ wire::Row currentRow(sqlite3_stmt* statement) {
 
 } // namespace
 
+struct Connection::Meter {
+    sqlite3* handle = nullptr;
+    std::int64_t limit = noLimit;
+    std::int64_t steps = 0;
+    bool exceeded = false;
+
+    std::int64_t work() const { return steps + stepsPerPage * pagesFetched(handle); }
+
+    static int look(void* meter) {
+        auto& self = *static_cast<Meter*>(meter);
+        self.steps += stepsPerLook;
+        self.exceeded = self.work() > self.limit;
+        return self.exceeded ? 1 : 0;
+    }
+};
+
 void Connection::Release::operator()(sqlite3* handle) const {
     sqlite3_close(handle);
 }
@@ -45,7 +80,13 @@ Connection::Connection(const std::filesystem::path& file, std::chrono::milliseco
     handle_.reset(handle);
     expectOk(result);
     expectOk(sqlite3_busy_timeout(handle, static_cast<int>(patience.count())));
+    meter_ = std::make_unique<Meter>(Meter{.handle = handle});
+    sqlite3_progress_handler(handle, stepsPerLook, &Meter::look, meter_.get());
 }
+
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+Connection::~Connection() = default;
 
 wire::Rows Connection::run(const Sql& sql, const RowCheck& check) {
     sqlite3_stmt* statement = compiled(sql.text);
@@ -68,6 +109,11 @@ wire::Rows Connection::runScript(const std::string& script) {
 
 void Connection::rollBack() noexcept {
     if (!sqlite3_get_autocommit(handle_.get())) sqlite3_exec(handle_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Connection::limitWork(std::int64_t work) {
+    pagesFetched(handle_.get(), true);
+    *meter_ = {.handle = handle_.get(), .limit = work};
 }
 
 Connection::Statement Connection::compile(const char* text, const char** rest) {
@@ -95,6 +141,9 @@ void Connection::collect(sqlite3_stmt* statement, wire::Rows& rows, const RowChe
 
 void Connection::expectOk(int result) const {
     if (result == SQLITE_OK) return;
+    if (result == SQLITE_INTERRUPT && meter_->exceeded) {
+        throw TooMuchWork("the load would take more work than the server does for one request: narrow its filter");
+    }
     const char* reason = sqlite3_errmsg(handle_.get());
     if (result == SQLITE_CONSTRAINT) throw Conflict(reason);
     if (result == SQLITE_BUSY) throw Locked(reason);

@@ -28,6 +28,9 @@ class Connection {
 public:
     /// `patience` is how long a statement waits for another connection's lock.
     Connection(const std::filesystem::path& file, std::chrono::milliseconds patience);
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    ~Connection();
 
     /// Sees each row as it is read, and may throw to end the reading.
     using RowCheck = std::function<void(const wire::Row&)>;
@@ -41,6 +44,14 @@ public:
     /// Ends the transaction without its changes, unless a failure has already done so.
     void rollBack() noexcept;
 
+    /// The statements run from now on may together do this much work, and are ended with TooMuchWork past it. Work
+    /// counts the steps of SQLite's machine, and each page of the database that it fetches as `stepsPerPage` steps,
+    /// so that a scan of long rows weighs what it costs.
+    void limitWork(std::int64_t work);
+
+    /// A fetch from the page cache costs about as much as this many steps, and it copies up to a whole page.
+    static constexpr std::int64_t stepsPerPage = 50;
+
 private:
     struct Release {
         void operator()(sqlite3* handle) const;
@@ -53,7 +64,10 @@ private:
     void collect(sqlite3_stmt* statement, wire::Rows& rows, const RowCheck& check = {});
     void expectOk(int result) const;
 
+    struct Meter;
+
     std::unique_ptr<sqlite3, Release> handle_;
+    std::unique_ptr<Meter> meter_; ///< Stays where it is when the connection moves, since SQLite calls it there.
     std::unordered_map<std::string, Statement> statements_;
 };
 

@@ -4,6 +4,7 @@
 #include "server/storage/statements.h"
 
 #include <algorithm>
+#include <limits>
 #include <thread>
 
 namespace pebpeb::server {
@@ -11,7 +12,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::size_t mostIdleReaders = 16;
+/// Filters come in endless shapes, and those that proved long need a bound too.
+constexpr std::size_t mostLongKinds = 1024;
+
+/// Runs something when the scope ends, however it ends.
+template <class Action>
+class AtEnd {
+public:
+    explicit AtEnd(Action action) : action_(std::move(action)) {}
+    AtEnd(const AtEnd&) = delete;
+    AtEnd& operator=(const AtEnd&) = delete;
+    ~AtEnd() { action_(); }
+
+private:
+    Action action_;
+};
 
 void transact(Connection& connection, Transaction::Kind kind, const Database::Work& work) {
     Transaction transaction(connection, kind);
@@ -69,13 +84,41 @@ Connection openWriter(const std::filesystem::path& file, std::chrono::millisecon
 Database::Database(std::filesystem::path file, std::chrono::milliseconds patience)
     : file_(std::move(file)), patience_(patience), writer_(openWriter(file_, patience)) {}
 
-void Database::read(const Work& work) {
+void Database::read(const Work& work, const std::string& kind) {
     // No second connection can reach a database in memory.
-    if (file_.native() == ":memory:") return transactOnWriter(Transaction::Kind::Read, work);
+    if (file_.native() == ":memory:") {
+        const auto turn = awaitWriter();
+        writer_.limitWork(mostWork);
+        const AtEnd unlimited([&] { writer_.limitWork(std::numeric_limits<std::int64_t>::max()); });
+        return transact(writer_, Transaction::Kind::Read, work);
+    }
+    const auto provedLong = [&] {
+        const std::lock_guard lock(readersMutex_);
+        return longKinds_.contains(kind);
+    };
+    if (kind.empty() || !provedLong()) {
+        try {
+            return readWithin(shortWork, work);
+        } catch (const TooMuchWork&) {
+            // Run again below, where a long work keeps no short one waiting. So would the next of its kind.
+            const std::lock_guard lock(readersMutex_);
+            if (longKinds_.size() == mostLongKinds) longKinds_.clear();
+            if (!kind.empty()) longKinds_.insert(kind);
+        }
+    }
+    if (!longReaders_.take(patience_)) throw Busy("the server is busy with other long loads: try again later");
+    const AtEnd giveBack([&] { longReaders_.give(); });
+    readWithin(mostWork, work);
+}
 
+void Database::readWithin(std::int64_t work, const Work& reading) {
+    if (!readers_.take(patience_)) throw Busy("the server is busy with other loads: try again later");
+    const AtEnd giveBack([&] { readers_.give(); });
     Connection reader = borrowReader();
-    transact(reader, Transaction::Kind::Read, work);
-    returnReader(std::move(reader));
+    // However the work ends, its transaction has ended, and the reader is as good as new.
+    const AtEnd keep([&] { returnReader(std::move(reader)); });
+    reader.limitWork(work);
+    transact(reader, Transaction::Kind::Read, reading);
 }
 
 void Database::write(const Work& work) {
@@ -105,12 +148,16 @@ Connection Database::borrowReader() {
         idleReaders_.pop_back();
         return reader;
     }
-    return {file_, patience_};
+    Connection reader(file_, patience_);
+    // Whatever a load sorts or gathers is small, since the orders and offsets that it may ask for are, and it need not
+    // go to a file. The page cache is SQLite's usual one, set here so that no build of it can make it larger.
+    reader.runScript("PRAGMA temp_store = MEMORY; PRAGMA cache_size = -2048");
+    return reader;
 }
 
 void Database::returnReader(Connection reader) {
     const std::lock_guard lock(readersMutex_);
-    if (idleReaders_.size() < mostIdleReaders) idleReaders_.push_back(std::move(reader));
+    idleReaders_.push_back(std::move(reader));
 }
 
 } // namespace pebpeb::server
