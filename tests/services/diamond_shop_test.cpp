@@ -253,6 +253,35 @@ TEST(Purchase, ThatNobodyWaitsForIsCreditedOnceWhenTheShopNextOpens) {
     }
 }
 
+TEST(Purchase, ThatTheStoreReportsAgainBeforeItsCreditStaysWithTheStore) {
+    Buyer phone;
+    phone.openShop();
+    phone.network.spoil("save&table@products");
+    phone.buy(2);
+    EXPECT_TRUE(phone.showsNetworkError());
+    phone.store().report(phone.game().store.held().at(0));
+    phone.step(2);
+    phone.restart();
+    comeBackTwice(phone);
+}
+
+TEST(Purchase, ThatIsTakenBackBeforeItsCreditIsNeverCredited) {
+    for (const State state : {State::Revoked, State::Refunded}) {
+        Buyer phone;
+        phone.openShop();
+        Transaction late{.state = State::Purchased, .identifier = "late", .productIdentifier = pack600};
+        phone.store().report(late);
+        late.state = state;
+        phone.store().report(late);
+        EXPECT_THAT(phone.readAlerts(), IsEmpty());
+        phone.tap("batsu");
+        phone.openShop();
+        EXPECT_THAT(phone.readAlerts(), IsEmpty());
+        phone.expectNoPurchase();
+        EXPECT_THAT(phone.game().store.held(), IsEmpty());
+    }
+}
+
 TEST(Purchase, IsRecordedInTheFormOfItsStore) {
     const auto recordOn = [](PhoneOptions options) {
         options.store.tamper = [](Transaction& sold) {
