@@ -76,7 +76,8 @@ void App::SuspendtimeCheckFnc() {
         } else {
             game_.gm.setView(ViewId::mode_title);
         }
-        game_.gameLoop.resume();
+        // A story scene gives the loop back when it ends.
+        if (!game_.storyPlaying) game_.gameLoop.resume();
     };
     // Only the latest resume's read acts: an earlier one, read again, could fail long after and end a round.
     getDBtime(game_, onTime, AfterResume::drop);

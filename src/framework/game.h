@@ -97,6 +97,8 @@ public:
     StoreInfo store;
     /// Calls the scene manager once a frame. Pausing it halts views and fades, but no timer or transition.
     Timer gameLoop;
+    /// While a story scene plays, it holds `gameLoop` and alone resumes it.
+    bool storyPlaying = false;
 
 private:
     void timeMasterFnc() { ++TimeMaster; }

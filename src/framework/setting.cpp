@@ -10,6 +10,9 @@ Setting Setting::choose(OperatingSystem os, std::string backendUrl, const Deploy
     const bool google = os == OperatingSystem::Android;
     const auto hostOr = [&](const std::string& host) { return host.empty() ? backendUrl : host; };
     const auto pick = [&](const PerStore& value) { return google ? value.google : value.iOS; };
+    const std::string_view endpoint = deployment.deviceCase == "amazon" ? wire::amazonEndpoint
+                                      : google                          ? wire::googleEndpoint
+                                                                        : wire::iosEndpoint;
 
     return {
         .otherStore = deployment.otherStore,
@@ -20,7 +23,7 @@ Setting Setting::choose(OperatingSystem os, std::string backendUrl, const Deploy
         .backendHost = backendUrl,
         .webHost = hostOr(deployment.webHost),
         .bannerHost = hostOr(deployment.bannerHost),
-        .url_main = backendUrl + std::string(google ? wire::googleEndpoint : wire::iosEndpoint),
+        .url_main = backendUrl + std::string(endpoint),
         .comurl = hostOr(deployment.webHost) + std::string(wire::communityPath),
         .appurl = hostOr(deployment.appHost) + "/main/recapp/" + pick({"iOS", "Android"}) + "/14/",
         .reward_URL = hostOr(deployment.rewardHost) + std::string(wire::rewardPath),

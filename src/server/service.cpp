@@ -51,7 +51,7 @@ Service::Service(const std::filesystem::path& database, Clock clock, std::chrono
                  std::size_t answerRoom, WriteBudget budget)
     : database_(std::make_unique<Database>(database, patience)), clock_(std::move(clock)),
       answers_(answerRoom, longAnswer), budgets_(budget) {
-    for (const std::string_view endpoint : {wire::iosEndpoint, wire::googleEndpoint}) {
+    for (const std::string_view endpoint : {wire::iosEndpoint, wire::googleEndpoint, wire::amazonEndpoint}) {
         route("POST", std::string(endpoint), [this](const Request& request) { return answerGame(request); });
     }
     addPages(*this);

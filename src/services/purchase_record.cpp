@@ -20,19 +20,27 @@ Form formOf(const Game& game) {
     return deviceCase == "Google" || deviceCase == "ausp" ? Form::Google : Form::Plain;
 }
 
+/// Each field is read on its own, and one that is missing or of another kind reads as nothing.
 struct GoogleReceipt {
     std::string orderId;
     std::string productId;
     bool paid = false;
 };
 
-std::optional<GoogleReceipt> readReceipt(const std::string& text) {
-    try {
-        const nlohmann::json receipt = nlohmann::json::parse(text);
-        return GoogleReceipt{receipt.at("orderId"), receipt.at("productId"), receipt.at("purchaseState") == 0};
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
+GoogleReceipt readReceipt(const std::string& text) {
+    const nlohmann::json receipt = nlohmann::json::parse(text, nullptr, false);
+    if (!receipt.is_object()) return {};
+    const auto field = [&](const char* name) { return receipt.value(name, nlohmann::json{}); };
+
+    GoogleReceipt read;
+    if (const nlohmann::json order = field("orderId"); order.is_string()) {
+        read.orderId = order;
+    } else if (order.is_number()) {
+        read.orderId = order.dump();
     }
+    if (const nlohmann::json product = field("productId"); product.is_string()) read.productId = product;
+    read.paid = field("purchaseState") == 0;
+    return read;
 }
 
 std::string toJson(const Transaction& transaction) {
@@ -50,13 +58,13 @@ int diamondsIn(int pack) {
 }
 
 void addGoogleProof(PurchaseRecord& record, const Define& define, const Transaction& transaction) {
-    const std::optional<GoogleReceipt> receipt = readReceipt(transaction.receipt);
-    record.diamonds = receipt && receipt->paid ? diamondsIn(define.packOf(receipt->productId)) : 0;
+    const GoogleReceipt receipt = readReceipt(transaction.receipt);
+    record.diamonds = receipt.paid ? diamondsIn(define.packOf(receipt.productId)) : 0;
 
     std::string data = transaction.receipt;
     std::ranges::replace(data, '_', '*');
-    // The back end tells purchases apart by `pid`, so one with an unreadable receipt still needs its own.
-    record.values.emplace_back("pid", receipt ? receipt->orderId : transaction.identifier);
+    // The back end refuses a purchase without a `pid`, so one whose receipt names no order takes the transaction's.
+    record.values.emplace_back("pid", receipt.orderId.empty() ? transaction.identifier : receipt.orderId);
     record.values.emplace_back("data", data);
     record.values.emplace_back("sig", transaction.signature);
 }

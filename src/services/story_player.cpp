@@ -42,14 +42,14 @@ public:
         });
         group_.everyFrame([this] { messageLoop(); });
         cover.set({.alpha = 0}).animate().to(fadeTime, {.alpha = 1}).then([this] { mode_ = Mode::NewEntry; });
+        game_.storyPlaying = true;
     }
+    ~StoryScene() { game_.storyPlaying = false; }
 
 private:
     enum class Mode { Fading, NewEntry, Typing, Typed, Closing };
 
     void messageLoop() {
-        // Coming back from a suspension starts the game's loop again.
-        game_.gameLoop.pause();
         if (mode_ == Mode::NewEntry) begin(script_[entry_]);
         for (const auto& [pointer, picture] : followers_) pointer.at(picture.x(), pointerY);
         if (mode_ == Mode::Typing) type(script_[entry_].text);

@@ -12,9 +12,10 @@
 
 namespace pebpeb::wire {
 
-/// Where requests are posted. Both store cases reach the same database.
+/// Where requests are posted, one path for each store case. All of them reach the same database.
 inline constexpr std::string_view iosEndpoint = "/php/prod/dbiopebpeb3i.php";
 inline constexpr std::string_view googleEndpoint = "/php/prod/dbiopebpeb3a.php";
+inline constexpr std::string_view amazonEndpoint = "/php/prod/dbiopebpeb3z.php";
 
 /// The values of the headers Content-Type and Accept-Language of every request.
 inline constexpr std::string_view requestContentType = "application/x-www-form-urlencoded";

@@ -144,5 +144,38 @@ TEST(Setting, FollowsTheStoreCaseAndFallsBackOnTheBackEndsHost) {
     EXPECT_EQ(setting.reward_URL, "http://db:1/app/php/reward/");
 }
 
+TEST(Setting, PostsToTheEndpointOfItsStoreCase) {
+    const struct {
+        OperatingSystem os;
+        std::string deviceCase;
+        std::string path;
+    } cases[] = {
+        {OperatingSystem::iOS, "", "/php/prod/dbiopebpeb3i.php"},
+        {OperatingSystem::Android, "", "/php/prod/dbiopebpeb3a.php"},
+        {OperatingSystem::Android, "amazon", "/php/prod/dbiopebpeb3z.php"},
+        {OperatingSystem::Android, "ausp", "/php/prod/dbiopebpeb3a.php"},
+    };
+    for (const auto& [os, deviceCase, path] : cases) {
+        EXPECT_EQ(Setting::choose(os, "http://db:1", {.deviceCase = deviceCase}).url_main, "http://db:1" + path)
+            << deviceCase;
+    }
+}
+
+TEST(Setting, AnAmazonBuildIsServedAtItsOwnEndpoint) {
+    PhoneOptions options{.device = {OperatingSystem::Android, TargetStore::Amazon}};
+    options.deployment.deviceCase = "amazon";
+    Phone phone{account().proficiency(1), options};
+    phone.openHub();
+    EXPECT_FALSE(phone.showsNetworkError());
+    EXPECT_EQ(phone.view(), ViewId::mode_home);
+    EXPECT_TRUE(phone.game().PLAYERS);
+    EXPECT_THAT(phone.network.payloads("getTime"), testing::SizeIs(testing::Gt(0)));
+    for (const Sent& sent : phone.network.log) {
+        if (sent.request.url.find("/php/prod/") != std::string::npos) {
+            EXPECT_THAT(sent.request.url, testing::EndsWith("/php/prod/dbiopebpeb3z.php"));
+        }
+    }
+}
+
 } // namespace
 } // namespace pebpeb::test

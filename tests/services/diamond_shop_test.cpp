@@ -253,6 +253,35 @@ TEST(Purchase, ThatNobodyWaitsForIsCreditedOnceWhenTheShopNextOpens) {
     }
 }
 
+TEST(Purchase, ThatTheStoreReportsAgainBeforeItsCreditStaysWithTheStore) {
+    Buyer phone;
+    phone.openShop();
+    phone.network.spoil("save&table@products");
+    phone.buy(2);
+    EXPECT_TRUE(phone.showsNetworkError());
+    phone.store().report(phone.game().store.held().at(0));
+    phone.step(2);
+    phone.restart();
+    comeBackTwice(phone);
+}
+
+TEST(Purchase, ThatIsTakenBackBeforeItsCreditIsNeverCredited) {
+    for (const State state : {State::Revoked, State::Refunded}) {
+        Buyer phone;
+        phone.openShop();
+        Transaction late{.state = State::Purchased, .identifier = "late", .productIdentifier = pack600};
+        phone.store().report(late);
+        late.state = state;
+        phone.store().report(late);
+        EXPECT_THAT(phone.readAlerts(), IsEmpty());
+        phone.tap("batsu");
+        phone.openShop();
+        EXPECT_THAT(phone.readAlerts(), IsEmpty());
+        phone.expectNoPurchase();
+        EXPECT_THAT(phone.game().store.held(), IsEmpty());
+    }
+}
+
 TEST(Purchase, IsRecordedInTheFormOfItsStore) {
     const auto recordOn = [](PhoneOptions options) {
         options.store.tamper = [](Transaction& sold) {
@@ -273,17 +302,27 @@ TEST(Purchase, IsRecordedInTheFormOfItsStore) {
 }
 
 TEST(Purchase, WithAnUnpaidOrUnreadableReceiptCreditsNothing) {
-    for (const std::string receipt : {R"({"orderId":"1","productId":"sandbox.pebpeb.0600","purchaseState":1})",
-                                      R"({"orderId":"1","productId":"sandbox.pebpeb.0600"})",
-                                      R"({"orderId":1,"productId":[],"purchaseState":0})", "[]", "", "no JSON ÿ"}) {
+    const std::pair<std::string, std::string> receiptsAndIds[] = {
+        {R"({"orderId":"o_1","productId":"sandbox.pebpeb.0600","purchaseState":1})", "o_1"},
+        {R"({"orderId":"o_1","productId":"sandbox.pebpeb.0600"})", "o_1"},
+        {R"({"orderId":1,"productId":[],"purchaseState":0})", "1"},
+        {R"({"orderId":"","productId":"sandbox.pebpeb.0600","purchaseState":2})", "T1"},
+        {"[]", "T1"},
+        {"", "T1"},
+        {"no JSON ÿ", "T1"},
+    };
+    for (const auto& [receipt, pid] : receiptsAndIds) {
         SCOPED_TRACE(receipt);
         PhoneOptions options = on(TargetStore::Google);
-        options.store.tamper = [&](Transaction& sold) { sold.receipt = receipt; };
+        options.store.tamper = [&](Transaction& sold) {
+            sold.identifier = "T1";
+            sold.receipt = receipt;
+        };
         Buyer phone{options};
         phone.openShop();
         phone.buy(2);
         EXPECT_THAT(phone.readAlerts(), ElementsAre(phone.bought(0)));
-        EXPECT_THAT(phone.products(), ElementsAre("2|1"));
+        EXPECT_THAT(phone.products("inappid, `case`, pid"), ElementsAre("2|1|" + pid));
         EXPECT_EQ(phone.storedPlayer().diamond, 40);
         EXPECT_EQ(phone.store().keptCount(), 0U);
     }

@@ -68,6 +68,26 @@ TEST(StoryPlayer, LeavesTheLastLineToFadeWithTheScene) {
     EXPECT_GT(shown.back(), 0);
 }
 
+TEST(StoryPlayer, KeepsTheViewsStillWhenTheAppComesBackUnderIt) {
+    Phone phone;
+    phone.openTitle();
+    makeADV(phone.game(), {{.text = "あ"}});
+    phone.waitUntil([&] { return phone.showsText("あ"); }, 5s);
+    phone.game().gm.setView(ViewId::mode_logo);
+    phone.send(SystemEvent::Suspend);
+    phone.send(SystemEvent::Resume);
+    for (int frame = 0; frame < 30; ++frame) {
+        phone.step();
+        ASSERT_FALSE(phone.game().gm.fading()) << "frame " << frame;
+    }
+    EXPECT_TRUE(phone.network.idle());
+    EXPECT_EQ(phone.view(), ViewId::mode_title);
+
+    phone.tapAt(onTheCover);
+    phone.wait(2s);
+    EXPECT_EQ(phone.view(), ViewId::mode_logo);
+}
+
 TEST(StoryPlayer, LaysItsSceneOutInTheScreensUnitsAndTakesOnlyTheTouchesOnIt) {
     Phone phone;
     phone.openTitle();
