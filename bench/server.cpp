@@ -318,128 +318,127 @@ void measureMemory() {
                idle / 1e6, program.peakMemory() / 1e6, beside.status);
     reportGoal("peak memory beside 2,000 slow readers of the longest answers / idle", program.peakMemory() / idle,
                Bound::AtMost, 20);
+}
 
-    /// Clients that send the request over and over, whatever the answer, each on a thread and a connection of its own.
-    class Crowd {
-    public:
-        Crowd(const Site& site, int clients, const wire::BackendRequest& request) {
-            for (int n = 0; n < clients; ++n) {
-                clients_.emplace_back([port = site.port(), request](const std::stop_token& stop) {
-                    SocketClient client(port);
-                    while (!stop.stop_requested()) client.post(request);
-                });
-            }
+/// Clients that send the request over and over, whatever the answer, each on a thread and a connection of its own.
+class Crowd {
+public:
+    Crowd(const Site& site, int clients, const wire::BackendRequest& request) {
+        for (int n = 0; n < clients; ++n) {
+            clients_.emplace_back([port = site.port(), request](const std::stop_token& stop) {
+                SocketClient client(port);
+                while (!stop.stop_requested()) client.post(request);
+            });
         }
+    }
 
-        /// All are asked to stop at once, so that none waits for the answers of those before it.
-        ~Crowd() {
-            for (std::jthread& client : clients_) client.request_stop();
-        }
+    /// All are asked to stop at once, so that none waits for the answers of those before it.
+    ~Crowd() {
+        for (std::jthread& client : clients_) client.request_stop();
+    }
 
-    private:
-        std::vector<std::jthread> clients_;
+private:
+    std::vector<std::jthread> clients_;
+};
+
+/// The 99th percentile of many turns of a task, in microseconds.
+double percentile99(const Task& task, int turns = 1000) {
+    std::vector<double> samples;
+    for (int turn = 0; turn < turns; ++turn) samples.push_back(microseconds(task));
+    std::ranges::sort(samples);
+    return samples[samples.size() * 99 / 100];
+}
+
+/// Bytes that the process has sent to the disk, temporary files included.
+std::int64_t bytesWrittenToDisk() {
+    std::ifstream io("/proc/self/io");
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("write_bytes:")) return std::stoll(line.substr(12));
+    }
+    return 0;
+}
+
+void measureScanners(Site& site) {
+    // Rows of the longest values, that a count with a filter on one of them reads whole.
+    site.service().sql("UPDATE players SET ui = printf('%.16000c', 'u'), country = printf('%.16000c', 'c'),"
+                       " ver = printf('%.16000c', 'v') WHERE id <= 1500; PRAGMA wal_checkpoint(TRUNCATE)");
+    int refused = 0;
+    const Task normal = [client = std::make_shared<SocketClient>(site.port()), &refused] {
+        if (client->post(loadById()).status != status::ok) ++refused;
     };
-
-    /// The 99th percentile of many turns of a task, in microseconds.
-    double percentile99(const Task& task, int turns = 1000) {
-        std::vector<double> samples;
-        for (int turn = 0; turn < turns; ++turn) samples.push_back(microseconds(task));
-        std::ranges::sort(samples);
-        return samples[samples.size() * 99 / 100];
+    const double alone = percentile99(normal);
+    double beside = 0;
+    {
+        const Crowd scanners(
+            site, 2000,
+            wire::Load{wire::Table::players, wire::LoadType::count, wire::freeFields("ver LIKE 'nothing'")});
+        std::this_thread::sleep_for(2s);
+        beside = percentile99(normal);
     }
+    fmt::print("{:<48} {:>9.1f} us {:>9.1f} us, {} refused\n", "99th percentile, alone and beside scanners", alone,
+               beside, refused);
+    reportGoal("99th percentile of a load beside 2,000 scanners / alone", beside / alone, Bound::AtMost, 50);
+}
 
-    /// Bytes that the process has sent to the disk, temporary files included.
-    std::int64_t bytesWrittenToDisk() {
-        std::ifstream io("/proc/self/io");
-        for (std::string line; std::getline(io, line);) {
-            if (line.starts_with("write_bytes:")) return std::stoll(line.substr(12));
-        }
-        return 0;
+void measureSorters(const Site& site) {
+    const Task normal = site.sending(loadById());
+    const double alone = percentile99(normal);
+    const std::int64_t writtenBefore = bytesWrittenToDisk();
+    double beside = 0;
+    {
+        wire::Load farPast{wire::Table::players, wire::LoadType::all, {}, 1, 100'000, wire::descending("ui")};
+        wire::Load longestSort{wire::Table::presents,       wire::LoadType::all, {}, 1000, 1000,
+                               wire::descending("modified")};
+        const Crowd refused(site, 50, farPast);
+        const Crowd sorting(site, 50, longestSort);
+        std::this_thread::sleep_for(2s);
+        beside = percentile99(normal);
     }
+    const double written = static_cast<double>(bytesWrittenToDisk() - writtenBefore);
+    fmt::print("{:<48} {:>9.1f} us {:>9.1f} us\n", "99th percentile, alone and beside sorters", alone, beside);
+    fmt::print("{:<48} {:>12.0f} bytes\n", "written to the disk beside sorters", written);
+    reportGoal("99th percentile of a load beside 100 sorters / alone", beside / alone, Bound::AtMost, 50);
+    reportGoal("MiB written to the disk while 100 clients sort", written / (1 << 20), Bound::AtMost, 1);
+}
 
-    void measureScanners(Site & site) {
-        // Rows of the longest values, that a count with a filter on one of them reads whole.
-        site.service().sql("UPDATE players SET ui = printf('%.16000c', 'u'), country = printf('%.16000c', 'c'),"
-                           " ver = printf('%.16000c', 'v') WHERE id <= 1500; PRAGMA wal_checkpoint(TRUNCATE)");
-        int refused = 0;
-        const Task normal = [client = std::make_shared<SocketClient>(site.port()), &refused] {
-            if (client->post(loadById()).status != status::ok) ++refused;
+void measureWriters() {
+    constexpr std::int64_t budget = 4 << 20;
+    Site site(1000, {.bytesPerHour = budget, .sparesLoopback = false});
+    const auto size = [&] {
+        site.service().sql("PRAGMA wal_checkpoint(TRUNCATE)");
+        return static_cast<double>(std::filesystem::file_size(site.file()));
+    };
+    const double before = size();
+    const auto start = Stopwatch::now();
+    {
+        std::vector<std::jthread> writers;
+        const auto stopAll = [&] {
+            for (std::jthread& writer : writers) writer.request_stop();
         };
-        const double alone = percentile99(normal);
-        double beside = 0;
-        {
-            const Crowd scanners(
-                site, 2000,
-                wire::Load{wire::Table::players, wire::LoadType::count, wire::freeFields("ver LIKE 'nothing'")});
-            std::this_thread::sleep_for(2s);
-            beside = percentile99(normal);
+        std::atomic<int> turn = 0;
+        for (int n = 0; n < 16; ++n) {
+            writers.emplace_back([&](const std::stop_token& stop) {
+                SocketClient client(site.port());
+                const std::string longest(16000, 'x');
+                while (!stop.stop_requested()) {
+                    client.post(wire::Save{
+                        wire::Table::products,
+                        std::nullopt,
+                        {{"mid", 1}, {"pid", std::to_string(turn++) + longest}, {"data", longest}, {"sig", longest}},
+                        false});
+                }
+            });
         }
-        fmt::print("{:<48} {:>9.1f} us {:>9.1f} us, {} refused\n", "99th percentile, alone and beside scanners", alone,
-                   beside, refused);
-        reportGoal("99th percentile of a load beside 2,000 scanners / alone", beside / alone, Bound::AtMost, 50);
+        std::this_thread::sleep_for(10s);
+        stopAll();
     }
-
-    void measureSorters(const Site& site) {
-        const Task normal = site.sending(loadById());
-        const double alone = percentile99(normal);
-        const std::int64_t writtenBefore = bytesWrittenToDisk();
-        double beside = 0;
-        {
-            wire::Load farPast{wire::Table::players, wire::LoadType::all, {}, 1, 100'000, wire::descending("ui")};
-            wire::Load longestSort{wire::Table::presents,       wire::LoadType::all, {}, 1000, 1000,
-                                   wire::descending("modified")};
-            const Crowd refused(site, 50, farPast);
-            const Crowd sorting(site, 50, longestSort);
-            std::this_thread::sleep_for(2s);
-            beside = percentile99(normal);
-        }
-        const double written = static_cast<double>(bytesWrittenToDisk() - writtenBefore);
-        fmt::print("{:<48} {:>9.1f} us {:>9.1f} us\n", "99th percentile, alone and beside sorters", alone, beside);
-        fmt::print("{:<48} {:>12.0f} bytes\n", "written to the disk beside sorters", written);
-        reportGoal("99th percentile of a load beside 100 sorters / alone", beside / alone, Bound::AtMost, 50);
-        reportGoal("MiB written to the disk while 100 clients sort", written / (1 << 20), Bound::AtMost, 1);
-    }
-
-    void measureWriters() {
-        constexpr std::int64_t budget = 4 << 20;
-        Site site(1000, {.bytesPerHour = budget, .sparesLoopback = false});
-        const auto size = [&] {
-            site.service().sql("PRAGMA wal_checkpoint(TRUNCATE)");
-            return static_cast<double>(std::filesystem::file_size(site.file()));
-        };
-        const double before = size();
-        const auto start = Stopwatch::now();
-        {
-            std::vector<std::jthread> writers;
-            const auto stopAll = [&] {
-                for (std::jthread& writer : writers) writer.request_stop();
-            };
-            std::atomic<int> turn = 0;
-            for (int n = 0; n < 16; ++n) {
-                writers.emplace_back([&](const std::stop_token& stop) {
-                    SocketClient client(site.port());
-                    const std::string longest(16000, 'x');
-                    while (!stop.stop_requested()) {
-                        client.post(wire::Save{wire::Table::products,
-                                               std::nullopt,
-                                               {{"mid", 1},
-                                                {"pid", std::to_string(turn++) + longest},
-                                                {"data", longest},
-                                                {"sig", longest}},
-                                               false});
-                    }
-                });
-            }
-            std::this_thread::sleep_for(10s);
-            stopAll();
-        }
-        const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
-        const double allowed = static_cast<double>(budget) * (1 + seconds / 3600);
-        fmt::print("{:<48} {:>12.0f} bytes {:>12.0f} bytes\n", "growth under 16 writers, and allowed", size() - before,
-                   allowed);
-        reportGoal("growth of the database under 16 writers from one address / its budget", (size() - before) / allowed,
-                   Bound::AtMost, 1);
-    }
+    const double seconds = std::chrono::duration<double>(Stopwatch::now() - start).count();
+    const double allowed = static_cast<double>(budget) * (1 + seconds / 3600);
+    fmt::print("{:<48} {:>12.0f} bytes {:>12.0f} bytes\n", "growth under 16 writers, and allowed", size() - before,
+               allowed);
+    reportGoal("growth of the database under 16 writers from one address / its budget", (size() - before) / allowed,
+               Bound::AtMost, 1);
+}
 
 } // namespace
 } // namespace pebpeb::server
