@@ -348,6 +348,16 @@ TEST(GameStart, ARefillAtAnyMomentOfItNeitherStopsItNorAddsOrLosesAHeart) {
     }
 }
 
+TEST(GameStart, TheHeartInFlightOutlastsARefillOfTheBar) {
+    Phone phone{waiting(2, 890)};
+    openStartMenu(phone);
+    phone.waitUntil([&] { return phone.game().TimeMaster == testEpoch + 9 && !phone.game().loading.shown(); });
+    phone.tap("button_start");
+    phone.waitUntil([&] { return phone.game().PLAYERS->play == 3; });
+    phone.wait(100ms);
+    EXPECT_EQ(heartsShown(phone), 4) << "three in the bar, and the one on its way to the button";
+}
+
 TEST(GameStart, NoRoundBeginsUnlessTheHeartIsSaved) {
     Phone phone{account()};
     openStartMenu(phone);
