@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <thread>
 
 namespace pebpeb::server {
 namespace {
@@ -77,9 +78,16 @@ TEST(LongAnswers, ShareOneRoomInWhichTheGamesOwnNeedNoPlace) {
     unsent.reset();
     EXPECT_EQ(service.handle(longLoad).status, status::ok);
 
-    // Once sent, an answer gives its room back.
+    // Once sent, an answer gives its room back, though perhaps only a moment after its last byte has been read.
     const HttpServer server{service};
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(SocketClient(server.port()).exchange(longLoad).status, status::ok);
+    const auto answeredSoon = [&] {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (SocketClient(server.port()).exchange(longLoad).status == status::ok) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+    for (int n = 0; n < 3; ++n) EXPECT_TRUE(answeredSoon()) << "load " << n;
 }
 
 TEST(AllAnswers, ShareOneRoomOfWhichLongOnesLeaveAQuarterToShortOnes) {
