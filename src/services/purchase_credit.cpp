@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <vector>
 
 namespace pebpeb {
 namespace {
@@ -20,6 +21,15 @@ struct PurchaseJournal {
         Credit credit;
         std::int64_t after = 0;
     };
+    /// The ledger row of a credit that is closed, until the back end has stored it. A resend bears the same time.
+    struct Row {
+        AccountId mid = 0;
+        std::int64_t qty = 0;
+        std::int64_t after = 0;
+        UnixTime created = 0;
+
+        bool operator==(const Row&) const = default;
+    };
 
     static PurchaseJournal read(Documents& documents);
     [[nodiscard]] bool write(Documents& documents) const;
@@ -28,6 +38,7 @@ struct PurchaseJournal {
 
     std::optional<Open> open;
     std::set<std::string> credited;
+    std::vector<Row> rowsToSend;
 };
 
 PurchaseJournal PurchaseJournal::read(Documents& documents) {
@@ -38,6 +49,9 @@ PurchaseJournal PurchaseJournal::read(Documents& documents) {
         PurchaseJournal journal{.credited = stored.at("credited")};
         if (stored.contains("purchase")) {
             journal.open = Open{{stored.at("purchase"), stored.at("diamonds")}, stored.at("after")};
+        }
+        for (const nlohmann::json& row : stored.value("ledger", nlohmann::json::array())) {
+            journal.rowsToSend.push_back({row.at("mid"), row.at("qty"), row.at("after"), row.at("created")});
         }
         return journal;
     } catch (const nlohmann::json::exception&) {
@@ -50,6 +64,12 @@ bool PurchaseJournal::write(Documents& documents) const {
     if (open) {
         stored.update(
             {{"purchase", open->credit.purchase}, {"diamonds", open->credit.diamonds}, {"after", open->after}});
+    }
+    if (!rowsToSend.empty()) {
+        nlohmann::json& rows = stored["ledger"];
+        for (const Row& row : rowsToSend) {
+            rows.push_back({{"mid", row.mid}, {"qty", row.qty}, {"after", row.after}, {"created", row.created}});
+        }
     }
     return documents.write(journalFile, stored.dump());
 }
@@ -66,6 +86,21 @@ bool addOnce(Game& game, const Credit& credit) {
     return true;
 }
 
+/// Sends the ledger rows that the back end has not yet stored, in their order, and strikes each out once it is stored.
+/// A row sent again while it is still the account's latest is known by the back end, so a lost answer does no harm;
+/// every row is therefore sent again before the next one is.
+void sendLedgerRows(Game& game, const PurchaseJournal& journal) {
+    for (const PurchaseJournal::Row& row : journal.rowsToSend) {
+        if (row.mid != game.AID) continue;
+        const LedgerEntry entry{LedgerCase::Purchase, row.qty, row.after};
+        writeLedger(game, entry, row.created, [&game, row](const BackendAnswer& answer) {
+            if (!answer.stored()) return;
+            PurchaseJournal now = PurchaseJournal::read(game.platform.documents);
+            if (std::erase(now.rowsToSend, row) > 0) static_cast<void>(now.write(game.platform.documents));
+        });
+    }
+}
+
 void closeCredit(Game& game, const Credit& credit, const Callback& onSaved, const Callback& onConfirmed) {
     PurchaseJournal journal = PurchaseJournal::read(game.platform.documents);
     // A player who gives up waiting makes the hub send the save again, and only the first answer may close the credit.
@@ -74,10 +109,11 @@ void closeCredit(Game& game, const Credit& credit, const Callback& onSaved, cons
     const LedgerEntry entry{LedgerCase::Purchase, credit.diamonds, journal.open->after};
     journal.open.reset();
     journal.credited.insert(credit.purchase);
+    journal.rowsToSend.push_back({game.AID, entry.qty, entry.after, game.TimeMaster});
     if (!journal.write(game.platform.documents)) return showNetworkError(game);
 
     game.store.settle(credit.purchase);
-    writeLedger(game, entry);
+    sendLedgerRows(game, journal);
     game.sound.play(se::buy);
     showNotice(game, Text::DiamondsBoughtTitle, game.text(Text::DiamondsBought, credit.diamonds), onConfirmed);
     onSaved();
@@ -108,7 +144,10 @@ void creditPurchase(Game& game, const Credit& credit, Callback onSaved, Callback
 
 void finishOpenCredit(Game& game, Callback next) {
     const PurchaseJournal journal = PurchaseJournal::read(game.platform.documents);
-    if (!journal.open) return next();
+    if (!journal.open) {
+        sendLedgerRows(game, journal);
+        return next();
+    }
     game.loading.playFunc();
     creditPurchase(game, journal.open->credit, std::move(next));
 }

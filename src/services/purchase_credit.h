@@ -28,7 +28,8 @@ bool wasCredited(const Game& game, const std::string& purchase);
 /// `onSaved` and shows the notice whose button calls `onConfirmed`. A failure ends in the network-error alert.
 void creditPurchase(Game& game, const Credit& credit, Callback onSaved, Callback onConfirmed = {});
 
-/// For the hub, as soon as it has `PLAYERS`. `next` runs once no credit is left open, as a rule at once.
+/// For the hub, as soon as it has `PLAYERS`. `next` runs once no credit is left open, as a rule at once. Ledger rows of
+/// closed credits that the back end has not stored are sent again.
 /// A wait starts the loading indicator, which the caller stops.
 void finishOpenCredit(Game& game, Callback next);
 

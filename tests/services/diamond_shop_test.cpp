@@ -153,8 +153,7 @@ TEST_P(EveryStore, CreditsOnceWhicheverRequestFails) {
                     if (table == "red") phone.enter(ViewId::mode_title);
                 }
                 comeBackTwice(phone);
-                // Nobody waits for a ledger row, so one that never arrives is not sent again later.
-                EXPECT_EQ(phone.ledger().size(), table == "red" && !fate.reachesServer ? 0U : 1U);
+                EXPECT_THAT(phone.ledger(), ElementsAre("600|640|1"));
             }
         }
     }
@@ -196,6 +195,36 @@ TEST_P(EveryStore, CreditsOnceWhenThePlayerGivesUpWaiting) {
         phone.enter(ViewId::mode_title);
         comeBackTwice(phone);
         EXPECT_THAT(phone.ledger(), ElementsAre("600|640|1"));
+    }
+}
+
+TEST(Purchase, ItsLedgerRowIsWrittenOnceWhenItsSendFailsOrItsAnswerIsLost) {
+    for (const Fate& fate : {Fate::dropped(), Fate::answerLost()}) {
+        for (const bool another : {false, true}) {
+            for (const bool restart : {false, true}) {
+                SCOPED_TRACE(std::string(fate.reachesServer ? "stored" : "dropped") + (another ? ", another" : "") +
+                             (restart ? ", restart" : ""));
+                Buyer phone;
+                phone.openShop();
+                phone.network.spoil("table@red", fate);
+                phone.buy(2);
+                EXPECT_THAT(phone.readAlerts(), ElementsAre(phone.bought(600)));
+                phone.network.heal();
+                // The next credit comes before the hub does.
+                if (another) phone.buy(1);
+                phone.readAlerts();
+                phone.world().pass(5s);
+                if (restart) phone.restart();
+                for (int visit = 0; visit < 2; ++visit) {
+                    if (visit > 0 || !restart) phone.enter(ViewId::mode_title);
+                    phone.openHub();
+                    phone.readAlerts();
+                }
+                std::vector<std::string> rows{"600|640|1"};
+                if (another) rows.emplace_back("100|740|1");
+                EXPECT_EQ(phone.ledger(), rows);
+            }
+        }
     }
 }
 
