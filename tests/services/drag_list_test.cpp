@@ -90,5 +90,13 @@ TEST_F(DragListTest, GlidesOnAfterAThrowUntilItIsSlowOrCaught) {
     EXPECT_NEAR(list->y(), caught - 50 - 500, 1.5) << "a finger that rests keeps the speed of its last move";
 }
 
+TEST_F(DragListTest, ASetPlaceEndsTheGlide) {
+    make(2000, Glide{});
+    phone.drag({200, 400}, {200, 320});
+    list->scrollTo(-300);
+    phone.wait(3s);
+    EXPECT_EQ(list->y(), -300) << "a redraw in the middle of a glide stays where it was put";
+}
+
 } // namespace
 } // namespace pebpeb::test
