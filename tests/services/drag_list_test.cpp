@@ -123,5 +123,13 @@ TEST_F(DragListTest, GlidesAtTheStepOfTheLastMoveHoweverManyCameInAFrame) {
     EXPECT_NEAR(list->y(), 70 - 30 - 2 * 22.5, 0.5) << "20 + (20 - (10 + 10 / 2)) / 2, halved at each step";
 }
 
+TEST_F(DragListTest, ASetPlaceEndsTheGlide) {
+    make(2000, Glide{});
+    phone.drag({200, 400}, {200, 320});
+    list->scrollTo(-300);
+    phone.wait(3s);
+    EXPECT_EQ(list->y(), -300) << "a redraw in the middle of a glide stays where it was put";
+}
+
 } // namespace
 } // namespace pebpeb::test

@@ -135,7 +135,7 @@ void ModeFriend::drawCounter() const {
 }
 
 void ModeFriend::drawDissolveToggle() {
-    addClickButton(game, sideGroup_, "image/ui/button_friend_delete.png", {65, 285}, [this] {
+    addButton(game, sideGroup_, "image/ui/button_friend_delete.png", {65, 285}, [this] {
         deleteFlag_ = !deleteFlag_;
         drawDue_ = true;
     });

@@ -189,7 +189,11 @@ TEST(StartMenu, DrawsEntriesThatNoCatalogueKnowsAndKeepsThem) {
     Phone phone{account().owning(owned).openMissions({{1, {0, 50}}, {2, {}}, {3, {}}}, 4)};
     phone.openHub();
     openStartMenu(phone, 1);
+    const std::vector<Node> unknown = phone.findAll("custom/0");
+    ASSERT_EQ(unknown.size(), 2U);
     phone.tap("button_start");
+    phone.wait(1s);
+    for (const Node slot : unknown) EXPECT_DOUBLE_EQ(slot.xScale(), 0.5) << "an item that the round cannot take";
     phone.waitUntil([&] { return phone.view() == ViewId::mode_game; });
     EXPECT_EQ(phone.storedCustoms().itemset, owned.itemset);
 }

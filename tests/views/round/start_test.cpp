@@ -70,11 +70,24 @@ TEST(RoundStart, AnUnknownAccountIsLookedUpFirst) {
 }
 
 TEST(RoundStart, WithoutThePlayersRecordsItLeadsToTheTitle) {
-    Phone phone{account()};
-    phone.enter(ViewId::mode_game);
-    ASSERT_TRUE(phone.showsNetworkError());
-    phone.answerAlert();
-    EXPECT_EQ(phone.view(), ViewId::mode_title);
+    const std::vector<std::pair<std::string, void (*)(Phone&)>> cases{
+        {"none loaded yet", [](Phone&) {}},
+        {"PLAYERS", [](Phone& phone) { phone.game().PLAYERS.reset(); }},
+        {"MISSIONS", [](Phone& phone) { phone.game().MISSIONS.reset(); }},
+        {"CUSTOMS", [](Phone& phone) { phone.game().CUSTOMS.reset(); }},
+    };
+    for (const auto& [name, forget] : cases) {
+        Phone phone{account()};
+        if (name != "none loaded yet") enterRound(phone, 1);
+        forget(phone);
+        phone.enter(ViewId::mode_game);
+        phone.wait(5s);
+        EXPECT_THAT(phone.numbers("book"), IsEmpty()) << name;
+        EXPECT_TRUE(phone.showsNetworkError()) << name;
+        if (!phone.alert()) continue;
+        phone.answerAlert();
+        EXPECT_EQ(phone.view(), ViewId::mode_title) << name;
+    }
 }
 
 } // namespace

@@ -188,6 +188,28 @@ TEST_F(FriendsView, DissolvingAsksTwice) {
     EXPECT_EQ(phone.findAll("batsu").size(), 1U);
 }
 
+TEST_F(FriendsView, NamesReachTheCardAndEveryMessageCutAndCleaned) {
+    const AccountId eve = add("\xE2\x80\xAE"
+                              "Eve\nX");
+    addLink(world, eve, me, LinkCase::Pending);
+    const AccountId bob = addFriend("\xE2\x80\xAE"
+                                    "Bob\nYYYYYYYYYYYY");
+    open();
+    tapText("Bob Y");
+    EXPECT_TRUE(phone.showsText(fmt::format("(id:{}) Bob YYYYY", bob)));
+    tap("batsu");
+
+    tap("button_friend_delete");
+    tap("batsu");
+    EXPECT_EQ(readAlert(), text(Text::PlayerCard, bob, "Bob YYYYY"));
+    EXPECT_EQ(readAlert(1), text(Text::UnfriendQuestion, "Bob YYYYY"));
+
+    tap("button_friend_send");
+    tapText("Eve X");
+    EXPECT_EQ(readAlert(1), text(Text::PlayerCard, eve, "Eve X"));
+    EXPECT_EQ(readAlert(), text(Text::RequestRefused, "Eve X"));
+}
+
 TEST_F(FriendsView, AHeartMayBeGivenOnceAnHour) {
     const AccountId ann = addFriend("Ann");
     open();

@@ -95,6 +95,24 @@ TEST_F(RankingView, OpensOnThePlayersOwnRowAndKeepsNamesInTheirRows) {
     EXPECT_EQ(phone.findAll("ranking_list_4").back().boundsOnScreen().bottom(), 410);
 }
 
+TEST_F(RankingView, ARankOfFourDigitsKeepsClearOfTheName) {
+    addCrowd(world, 1100);
+    enter(ViewId::mode_ranking);
+    const auto isScore = [](Node node) { return !node.text().empty() && node.color() == Color{}; };
+    int longRanks = 0;
+    for (const Node score : visibleNodes(phone.game().gm.camera, isScore)) {
+        std::optional<Rect> digits, name;
+        for (const Node part : score.parent().children()) {
+            if (part.picture().empty() && part.text().empty() && part.childCount() > 0) digits = part.boundsOnScreen();
+            if (!part.text().empty() && part != score) name = part.boundsOnScreen();
+        }
+        if (!digits || !name) continue;
+        longRanks += visibleNumbers(score.parent(), "combo").at(0).size() == 4;
+        EXPECT_LE(digits->right(), name->left) << score.text();
+    }
+    EXPECT_GT(longRanks, 1);
+}
+
 TEST_F(RankingView, ACardOffersARequestToStrangersOnly) {
     addLink(world, me, addRival("Bob", {800}), LinkCase::Friends);
     world.sql(fmt::format("DELETE FROM missions WHERE id = {}", addRival("Ann", {900})));
