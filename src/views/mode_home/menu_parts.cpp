@@ -2,10 +2,6 @@
 
 namespace pebpeb::mode_home {
 
-void addShade(Node parent) {
-    parent.addRect(screen, {70, 30, 120, 140});
-}
-
 Animation slideIn(Node node, Point offset, Millis duration) {
     const Point place = node.position();
     node.at(place.x + offset.x, place.y + offset.y);

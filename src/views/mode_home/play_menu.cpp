@@ -74,7 +74,6 @@ private:
 } // namespace
 
 void openPlayMenu(Game& game, Node popGroup, PlayMenuListener listener) {
-    addShade(popGroup);
     const Node menu = popGroup.addGroup();
     menu.own<PlayMenu>(game, menu, std::move(listener))->open();
 }

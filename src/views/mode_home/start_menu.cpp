@@ -90,7 +90,6 @@ private:
 } // namespace
 
 void openStartMenu(Game& game, const Layers& layers, int level, StartMenuListener listener) {
-    addShade(layers.popGroup);
     const Node menu = layers.popGroup.addGroup();
     menu.own<StartMenu>(game, menu, std::move(listener))->open(level, layers.textGroup);
 }
