@@ -12,12 +12,6 @@ JournalNote JournalNote::read(Documents& documents, std::string file) {
     return {documents, std::move(file), std::move(text), true};
 }
 
-std::optional<JournalNote> JournalNote::pass(std::string text) const {
-    if (onFile_ && documents_.read(file_) != text_) return std::nullopt;
-    const bool written = documents_.write(file_, text);
-    return JournalNote{documents_, file_, std::move(text), written};
-}
-
 bool JournalNote::close() const {
     if (onFile_ && documents_.read(file_) != text_) return false;
     documents_.write(file_, "");

@@ -2,8 +2,6 @@
 
 #include "engine/platform/documents.h"
 
-#include <optional>
-
 // Some changes take several saves, and a failure between them would pay something twice or not at all. Such a change
 // is noted in a file on the device until all its saves are answered. Every failure and every start leads through the
 // hub, which finishes a noted change before anything else can touch the player's records.
@@ -22,9 +20,6 @@ public:
     /// Strikes the note out, and tells whether it was still there. A player who gives up waiting makes the hub send
     /// the same saves again, so two rows of saves may end here. What must happen once belongs to the first.
     [[nodiscard]] bool close() const;
-    /// Puts the next stage of the change in the note's place, if the note is still there, and gives it. Like `close`,
-    /// only the first of two rows of saves gets one.
-    [[nodiscard]] std::optional<JournalNote> pass(std::string text) const;
 
 private:
     JournalNote(Documents& documents, std::string file, std::string text, bool onFile)

@@ -1,7 +1,6 @@
 #include "services/mission_journal.h"
 
 #include "framework/game.h"
-#include "services/journal.h"
 
 #include <algorithm>
 
@@ -10,8 +9,8 @@ namespace {
 
 constexpr const char* journalFile = "missionJournal";
 
-/// The note is a `missions` row, followed by the columns of the ledger row if there is one.
-std::string noteOf(const Game& game, const std::optional<LedgerEntry>& entry) {
+/// The change is a `missions` row, followed by the columns of the ledger row if there is one.
+wire::Row changeOf(const Game& game, const std::optional<LedgerEntry>& entry) {
     const Missions& missions = game.MISSIONS.value();
     wire::Row row;
     row.add("id", std::to_string(game.AID));
@@ -21,18 +20,53 @@ std::string noteOf(const Game& game, const std::optional<LedgerEntry>& entry) {
         row.add("qty", std::to_string(entry->qty));
         row.add("after", std::to_string(entry->after));
     }
-    return wire::formatRow(row);
+    return row;
 }
 
-/// Once the rows are stored, the note holds the ledger row that is still to reach the back end, with its time.
-std::string ledgerNoteOf(const Game& game, const LedgerEntry& entry, UnixTime created) {
+/// The ledger row of a stored change, until the back end has stored it too. A resend bears the same time.
+wire::Row ledgerRowOf(const Game& game, const LedgerEntry& entry, UnixTime created) {
     wire::Row row;
     row.add("id", std::to_string(game.AID));
     row.add("qty", std::to_string(entry.qty));
     row.add("after", std::to_string(entry.after));
     row.add("created", std::to_string(created));
-    return wire::formatRow(row);
+    return row;
 }
+
+/// A row read back from the file may hold its columns in another order.
+bool same(const wire::Row& one, const wire::Row& other) {
+    return std::ranges::is_permutation(one.cells(), other.cells());
+}
+
+/// The change under way, if any, and then the ledger rows still to be stored, oldest first. A file of one row, the
+/// change or a ledger row, is read too.
+struct MissionJournal {
+    static MissionJournal read(Documents& documents) {
+        const std::string text = documents.read(journalFile).value_or("");
+        std::optional<wire::Rows> rows = wire::parseRows(text);
+        if (!rows) rows = wire::Rows{};
+        if (const std::optional<wire::Row> one = wire::parseRow(text)) rows->push_back(*one);
+        MissionJournal journal;
+        for (wire::Row& row : *rows) {
+            if (row.text("created")) {
+                journal.rowsToStore.push_back(std::move(row));
+            } else {
+                journal.change = std::move(row);
+            }
+        }
+        return journal;
+    }
+
+    [[nodiscard]] bool write(Documents& documents) const {
+        wire::Rows rows;
+        if (change) rows.push_back(*change);
+        rows.insert(rows.end(), rowsToStore.begin(), rowsToStore.end());
+        return documents.write(journalFile, rows.empty() ? "" : wire::formatRows(rows));
+    }
+
+    std::optional<wire::Row> change;
+    wire::Rows rowsToStore;
+};
 
 std::optional<LedgerEntry> entryIn(const wire::Row& note) {
     const auto qty = readNumber(note, "qty");
@@ -74,52 +108,61 @@ void saveRows(Game& game, const std::optional<LedgerEntry>& entry, const Callbac
     }
 }
 
-/// Strikes the note out once the row is stored. A row whose answer was lost is known by the back end when it comes
-/// again.
-void sendLedgerRow(Game& game, const JournalNote& note, const LedgerEntry& entry, UnixTime created) {
-    writeLedger(game, entry, created, [note](const BackendAnswer& answer) {
-        if (!answer.isError) static_cast<void>(note.close());
+/// Sends the player's ledger rows in their order, each once the one before it is stored, and strikes each out once it
+/// is stored. The back end knows a row that comes again only while it is the account's latest.
+void sendLedgerRows(Game& game, wire::Rows rows) {
+    std::erase_if(rows, [&game](const wire::Row& row) {
+        return readNumber(row, "id") != game.AID || !entryIn(row) || !readNumber(row, "created");
+    });
+    if (rows.empty()) return;
+    const LedgerEntry entry = *entryIn(rows.front());
+    const UnixTime created = *readNumber(rows.front(), "created");
+    writeLedger(game, entry, created, [&game, rows = std::move(rows)](const BackendAnswer& answer) mutable {
+        if (!answer.stored()) return;
+        MissionJournal now = MissionJournal::read(game.platform.documents);
+        const auto isSent = [&rows](const wire::Row& row) { return same(row, rows.front()); };
+        if (std::erase_if(now.rowsToStore, isSent) > 0) static_cast<void>(now.write(game.platform.documents));
+        rows.erase(rows.begin());
+        sendLedgerRows(game, std::move(rows));
     });
 }
 
 } // namespace
 
 void saveMissionChange(Game& game, const std::optional<LedgerEntry>& entry, Callback onSaved) {
-    const JournalNote note = JournalNote::write(game.platform.documents, journalFile, noteOf(game, entry));
-    saveRows(game, entry, [&game, entry, note, onSaved = std::move(onSaved)] {
-        if (!entry) {
-            static_cast<void>(note.close());
-            return onSaved();
-        }
+    MissionJournal journal = MissionJournal::read(game.platform.documents);
+    journal.change = changeOf(game, entry);
+    // A device that cannot keep the change still gets its saves, only without this protection.
+    const bool kept = journal.write(game.platform.documents);
+    saveRows(game, entry, [&game, entry, change = *journal.change, kept, onSaved = std::move(onSaved)] {
+        MissionJournal now = MissionJournal::read(game.platform.documents);
+        // A player who gives up waiting makes the hub send the same saves again, and only the first may end here.
+        if (kept && !(now.change && same(*now.change, change))) return onSaved();
+        now.change.reset();
         // The ledger row belongs to the change: killed before it is stored, the app sends it at the next start.
-        const UnixTime created = game.TimeMaster;
-        const std::optional<JournalNote> rowToCome = note.pass(ledgerNoteOf(game, *entry, created));
-        const auto sendRow = [&] {
-            if (rowToCome) sendLedgerRow(game, *rowToCome, *entry, created);
-        };
+        if (entry) now.rowsToStore.push_back(ledgerRowOf(game, *entry, game.TimeMaster));
+        static_cast<void>(now.write(game.platform.documents));
+        if (!entry) return onSaved();
         // An ease step is reported first and then recorded; rewards are recorded before their celebration.
         if (entry->reason == LedgerCase::EaseStep) {
             onSaved();
-            sendRow();
+            sendLedgerRows(game, std::move(now.rowsToStore));
         } else {
-            sendRow();
+            sendLedgerRows(game, std::move(now.rowsToStore));
             onSaved();
         }
     });
 }
 
 void finishMissionChange(Game& game, Callback next) {
-    const JournalNote open = JournalNote::read(game.platform.documents, journalFile);
-    const std::optional<wire::Row> note = wire::parseRow(open.text());
-    if (const std::optional<std::int64_t> created = note ? readNumber(*note, "created") : std::nullopt) {
-        const std::optional<LedgerEntry> entry = entryIn(*note);
-        if (entry && readNumber(*note, "id") == game.AID) sendLedgerRow(game, open, *entry, *created);
+    const MissionJournal journal = MissionJournal::read(game.platform.documents);
+    const std::optional<Missions> noted = journal.change ? Missions::from(*journal.change) : std::nullopt;
+    if (!noted || noted->id != game.AID) {
+        sendLedgerRows(game, journal.rowsToStore);
         return next();
     }
-    const std::optional<Missions> noted = note ? Missions::from(*note) : std::nullopt;
-    if (!noted || noted->id != game.AID) return next();
 
-    std::optional<LedgerEntry> entry = entryIn(*note);
+    std::optional<LedgerEntry> entry = entryIn(*journal.change);
     const bool behind = isBehind(game.MISSIONS.value(), *noted);
     if (entry && !holdsEntry(game.PLAYERS.value(), *entry, behind)) {
         // The diamonds that paid for an ease step may never have been stored themselves.

@@ -1,4 +1,5 @@
 #include "mission_phone.h"
+#include "wire/answer.h"
 
 #include <gmock/gmock.h>
 
@@ -61,34 +62,77 @@ TEST(CutOff, AnEaseStepIsBoughtOnce) {
 }
 
 TEST(CutOff, TheLedgerRowOfAChangeIsWrittenOnceWhenItsSendFailsOrItsAnswerIsLost) {
+    const auto buy = [](MissionPhone& phone) {
+        phone.openMissions();
+        phone.buyEaseStep();
+    };
+    const auto buyAgain = [](MissionPhone& phone) { phone.buyEaseStep(); };
     const struct {
         AccountSeed seed;
         std::function<void(MissionPhone&)> change;
-        std::string row;
+        /// The next change, before the hub comes.
+        std::function<void(MissionPhone&)> next;
+        bool nextCutOffToo;
+        std::vector<std::string> rows;
     } changes[] = {
-        {aboutToBePaid(), &MissionPhone::openMissions, "50|55|3"},
-        {account().diamonds(250),
+        {aboutToBePaid(), &MissionPhone::openMissions, {}, false, {"50|55|3"}},
+        {account().diamonds(250), buy, {}, false, {"-100|150|7"}},
+        {account().diamonds(250), buy, buyAgain, false, {"-100|150|7", "-100|50|7"}},
+        {account().diamonds(250), buy, buyAgain, true, {"-100|150|7", "-100|50|7"}},
+        {aboutToBePaid().diamonds(105),
+         &MissionPhone::openMissions,
          [](MissionPhone& phone) {
-             phone.openMissions();
+             phone.takeCard();
              phone.buyEaseStep();
          },
-         "-100|150|7"},
+         false,
+         {"50|155|3", "-100|55|7"}},
     };
-    for (const auto& [seed, change, row] : changes) {
-        for (const Fate& fate : {Fate::dropped(), Fate::answerLost()}) {
+    const struct {
+        std::string name;
+        Fate fate;
+    } fates[] = {
+        {"dropped", Fate::dropped()},
+        {"stored", Fate::answerLost()},
+        {"portal", Fate::page("<html><body>Sign in to the network</body></html>")},
+    };
+    for (const auto& [seed, change, next, nextCutOffToo, rows] : changes) {
+        for (const auto& [name, fate] : fates) {
             for (const bool restart : {false, true}) {
-                SCOPED_TRACE(row + (fate.reachesServer ? ", stored" : ", dropped") + (restart ? ", restart" : ""));
+                SCOPED_TRACE(rows.back() + (nextCutOffToo ? " cut off" : "") + ", " + name +
+                             (restart ? ", restart" : ""));
                 MissionPhone phone{seed};
                 phone.network.spoil("table@red", fate);
                 change(phone);
+                if (!nextCutOffToo) phone.network.heal();
+                if (next) next(phone);
                 phone.network.heal();
                 phone.world().pass(5s);
                 if (restart) phone.restart();
                 phone.visitHub();
                 phone.visitHub();
-                EXPECT_THAT(phone.ledger(), ElementsAre(row));
+                EXPECT_EQ(phone.ledger(), rows);
             }
         }
+    }
+}
+
+TEST(CutOff, AJournalOfOneRowIsFinished) {
+    // Before it kept a list, the journal held one row: the change, or the ledger row still to be stored.
+    for (const std::string table : {"players", "red"}) {
+        SCOPED_TRACE(table);
+        MissionPhone phone{aboutToBePaid()};
+        phone.network.spoil("table@" + table);
+        phone.openMissions();
+        phone.network.heal();
+        phone.world().pass(5s);
+        std::string& journal = phone.documents.files["missionJournal"];
+        const std::optional<wire::Rows> rows = wire::parseRows(journal);
+        ASSERT_TRUE(rows && rows->size() == 1);
+        journal = wire::formatRow(rows->front());
+        phone.restart();
+        phone.visitHub();
+        expectPaidOnce(phone);
     }
 }
 
