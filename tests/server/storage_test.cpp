@@ -1,9 +1,11 @@
 #include "server/back_end.h"
 #include "server/errors.h"
+#include "server/storage/turns.h"
 #include "server_rig/scratch_folder.h"
 
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace pebpeb::server {
 namespace {
@@ -68,6 +70,18 @@ TEST(Storage, ServicesThatStartTogetherAllOpenTheNewFile) {
         for (int n = 0; n < 4; ++n) starts.push_back(std::async(std::launch::async, start));
         for (auto& rows : starts) EXPECT_EQ(rows.get().size(), 1U);
     }
+}
+
+TEST(Storage, NoMoreWaitForAPlaceThanTheLineAllows) {
+    Turns turns(1);
+    ASSERT_TRUE(turns.take(0ms));
+    std::jthread first([&] {
+        EXPECT_TRUE(turns.take(1h, 1));
+        turns.give();
+    });
+    while (turns.waiting() == 0) std::this_thread::yield();
+    EXPECT_FALSE(turns.take(1h, 1)) << "refused at once, with one already in line";
+    turns.give();
 }
 
 } // namespace

@@ -106,7 +106,11 @@ void Database::read(const Work& work, const std::string& kind) {
             if (!kind.empty()) longKinds_.insert(kind);
         }
     }
-    if (!longReaders_.take(patience_)) throw Busy("the server is busy with other long loads: try again later");
+    // The server carries out only a few requests at once, so no more of them wait here than there are places: a
+    // crowd of long loads is refused at once, and leaves the rest of the workers to the short ones.
+    if (!longReaders_.take(patience_, mostLongReaders)) {
+        throw Busy("the server is busy with other long loads: try again later");
+    }
     const AtEnd giveBack([&] { longReaders_.give(); });
     readWithin(mostWork, work);
 }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
+#include <limits>
 #include <list>
 #include <mutex>
 
@@ -15,13 +17,15 @@ public:
     Turns(const Turns&) = delete;
     Turns& operator=(const Turns&) = delete;
 
-    /// Waits in line for a place, for at most `patience`. False when none came in that time.
-    bool take(std::chrono::milliseconds patience) {
+    /// Waits in line for a place, for at most `patience`. False when none came in that time, and at once when
+    /// `mostWaiting` already wait.
+    bool take(std::chrono::milliseconds patience, std::size_t mostWaiting = std::numeric_limits<std::size_t>::max()) {
         std::unique_lock lock(mutex_);
         if (free_ > 0 && line_.empty()) {
             --free_;
             return true;
         }
+        if (line_.size() >= mostWaiting) return false;
         const auto place = line_.emplace(line_.end());
         if (place->cv.wait_for(lock, patience, [&] { return place->served; })) {
             line_.erase(place);
@@ -29,6 +33,12 @@ public:
         }
         line_.erase(place);
         return false;
+    }
+
+    /// How many wait in line.
+    std::size_t waiting() {
+        const std::lock_guard lock(mutex_);
+        return line_.size();
     }
 
     /// Hands the place to the first in line, if there is one.
