@@ -162,6 +162,9 @@ private:
         std::uint64_t bodyLeft = 0;
         Request request;
         Outgoing out;
+        /// Whether its last answer was a refusal: a client that asks again and again for what it cannot have waits
+        /// behind those whose requests are served.
+        bool refusedLast = false;
     };
 
     struct Job {
@@ -211,6 +214,7 @@ private:
     std::mutex mutex_;
     std::condition_variable waiting_;
     std::deque<Job> jobs_;
+    std::deque<Job> jobsAfterRefusals_; ///< Taken only while no other job waits.
     std::vector<Done> done_;
     bool stopping_ = false;
 
@@ -260,10 +264,11 @@ HttpServer::Loop::~Loop() {
 void HttpServer::Loop::work() {
     while (true) {
         std::unique_lock lock(mutex_);
-        waiting_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
+        waiting_.wait(lock, [this] { return stopping_ || !jobs_.empty() || !jobsAfterRefusals_.empty(); });
+        std::deque<Job>& queue = jobs_.empty() ? jobsAfterRefusals_ : jobs_;
+        if (queue.empty()) return;
+        Job job = std::move(queue.front());
+        queue.pop_front();
         lock.unlock();
 
         Response response = service_.handle(job.request);
@@ -447,8 +452,9 @@ void HttpServer::Loop::dispatch(Connection& connection) {
     epoll_ctl(events_.fd, EPOLL_CTL_DEL, connection.fd, nullptr);
     {
         const std::lock_guard lock(mutex_);
-        jobs_.push_back({connection.fd, std::move(connection.request), connection.head.lastOnConnection,
-                         connection.head.method != "HEAD"});
+        (connection.refusedLast ? jobsAfterRefusals_ : jobs_)
+            .push_back({connection.fd, std::move(connection.request), connection.head.lastOnConnection,
+                        connection.head.method != "HEAD"});
     }
     waiting_.notify_one();
 }
@@ -467,6 +473,7 @@ void HttpServer::Loop::collectDone() {
 
 void HttpServer::Loop::answer(Connection& connection, Outgoing out, Sent sent) {
     const bool wasWatched = connection.stage != Stage::serving;
+    connection.refusedLast = out.response.status >= 400;
     connection.out = std::move(out);
     connection.stage = Stage::sending;
     if (!wasWatched) {

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 namespace pebpeb::server {
@@ -143,6 +145,39 @@ TEST(HttpLimits, OneAddressHoldsOnlyItsShareOfTheConnections) {
         }
     }
     ADD_FAILURE() << "a place that was given back was not taken again";
+}
+
+TEST(HttpLimits, AClientWhoseLastRequestWasRefusedWaitsBehindTheOthers) {
+    BackEnd backEnd;
+    std::promise<void> release;
+    std::shared_future<void> held = release.get_future().share();
+    std::atomic<int> served = 0;
+    backEnd.service.route("GET", "/hold", [held](const Request&) {
+        held.wait();
+        return Response{.body = "held"};
+    });
+    backEnd.service.route("GET", "/turn",
+                          [&served](const Request&) { return Response{.body = std::to_string(++served)}; });
+    const HttpServer server(backEnd.service, {}, {.workers = 1});
+    SocketClient refused(server.port());
+    ASSERT_EQ(refused.exchange({"GET", "/nothing"}).status, status::notFound);
+
+    // While the one worker is held, the refused client asks first and another after it.
+    SocketClient holder(server.port());
+    SocketClient other(server.port());
+    std::jthread holding([&] { holder.exchange({"GET", "/hold"}); });
+    std::this_thread::sleep_for(200ms);
+    std::string refusedTurn;
+    std::string otherTurn;
+    std::jthread first([&] { refusedTurn = refused.exchange({"GET", "/turn"}).body; });
+    std::this_thread::sleep_for(200ms);
+    std::jthread second([&] { otherTurn = other.exchange({"GET", "/turn"}).body; });
+    std::this_thread::sleep_for(200ms);
+    release.set_value();
+    first.join();
+    second.join();
+    EXPECT_EQ(otherTurn, "1") << "asked later, but served first";
+    EXPECT_EQ(refusedTurn, "2");
 }
 
 TEST(HttpLimits, ARequestMustArriveWithinItsDeadlinesHoweverItTrickles) {
