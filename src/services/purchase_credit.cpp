@@ -86,19 +86,21 @@ bool addOnce(Game& game, const Credit& credit) {
     return true;
 }
 
-/// Sends the ledger rows that the back end has not yet stored, in their order, and strikes each out once it is stored.
-/// A row sent again while it is still the account's latest is known by the back end, so a lost answer does no harm;
-/// every row is therefore sent again before the next one is.
-void sendLedgerRows(Game& game, const PurchaseJournal& journal) {
-    for (const PurchaseJournal::Row& row : journal.rowsToSend) {
-        if (row.mid != game.AID) continue;
-        const LedgerEntry entry{LedgerCase::Purchase, row.qty, row.after};
-        writeLedger(game, entry, row.created, [&game, row](const BackendAnswer& answer) {
-            if (!answer.stored()) return;
-            PurchaseJournal now = PurchaseJournal::read(game.platform.documents);
-            if (std::erase(now.rowsToSend, row) > 0) static_cast<void>(now.write(game.platform.documents));
-        });
-    }
+/// Sends the player's ledger rows that the back end has not yet stored in their order, each once the one before it is
+/// stored, and strikes each out once it is stored. The back end knows a row that comes again only while it is the
+/// account's latest, so after a failure the rest wait for the next hub entry.
+void sendLedgerRows(Game& game, std::vector<PurchaseJournal::Row> rows) {
+    std::erase_if(rows, [&game](const PurchaseJournal::Row& row) { return row.mid != game.AID; });
+    if (rows.empty()) return;
+    const PurchaseJournal::Row row = rows.front();
+    const LedgerEntry entry{LedgerCase::Purchase, row.qty, row.after};
+    writeLedger(game, entry, row.created, [&game, rows = std::move(rows)](const BackendAnswer& answer) mutable {
+        if (!answer.stored()) return;
+        PurchaseJournal now = PurchaseJournal::read(game.platform.documents);
+        if (std::erase(now.rowsToSend, rows.front()) > 0) static_cast<void>(now.write(game.platform.documents));
+        rows.erase(rows.begin());
+        sendLedgerRows(game, std::move(rows));
+    });
 }
 
 void closeCredit(Game& game, const Credit& credit, const Callback& onSaved, const Callback& onConfirmed) {
@@ -113,7 +115,7 @@ void closeCredit(Game& game, const Credit& credit, const Callback& onSaved, cons
     if (!journal.write(game.platform.documents)) return showNetworkError(game);
 
     game.store.settle(credit.purchase);
-    sendLedgerRows(game, journal);
+    sendLedgerRows(game, journal.rowsToSend);
     game.sound.play(se::buy);
     showNotice(game, Text::DiamondsBoughtTitle, game.text(Text::DiamondsBought, credit.diamonds), onConfirmed);
     onSaved();
@@ -145,7 +147,7 @@ void creditPurchase(Game& game, const Credit& credit, Callback onSaved, Callback
 void finishOpenCredit(Game& game, Callback next) {
     const PurchaseJournal journal = PurchaseJournal::read(game.platform.documents);
     if (!journal.open) {
-        sendLedgerRows(game, journal);
+        sendLedgerRows(game, journal.rowsToSend);
         return next();
     }
     game.loading.playFunc();

@@ -199,10 +199,17 @@ TEST_P(EveryStore, CreditsOnceWhenThePlayerGivesUpWaiting) {
 }
 
 TEST(Purchase, ItsLedgerRowIsWrittenOnceWhenItsSendFailsOrItsAnswerIsLost) {
+    const struct {
+        std::string name;
+        /// The next credit comes before the hub does.
+        bool another;
+        /// The first row meets the same fate when the next credit sends it again.
+        bool firstRowAgain;
+    } nexts[] = {{"", false, false}, {", another", true, false}, {", another, first row again", true, true}};
     for (const Fate& fate : {Fate::dropped(), Fate::answerLost()}) {
-        for (const bool another : {false, true}) {
+        for (const auto& [next, another, firstRowAgain] : nexts) {
             for (const bool restart : {false, true}) {
-                SCOPED_TRACE(std::string(fate.reachesServer ? "stored" : "dropped") + (another ? ", another" : "") +
+                SCOPED_TRACE(std::string(fate.reachesServer ? "stored" : "dropped") + next +
                              (restart ? ", restart" : ""));
                 Buyer phone;
                 phone.openShop();
@@ -210,9 +217,10 @@ TEST(Purchase, ItsLedgerRowIsWrittenOnceWhenItsSendFailsOrItsAnswerIsLost) {
                 phone.buy(2);
                 EXPECT_THAT(phone.readAlerts(), ElementsAre(phone.bought(600)));
                 phone.network.heal();
-                // The next credit comes before the hub does.
+                if (firstRowAgain) phone.network.spoil("qty=600;after=640", fate);
                 if (another) phone.buy(1);
                 phone.readAlerts();
+                phone.network.heal();
                 phone.world().pass(5s);
                 if (restart) phone.restart();
                 for (int visit = 0; visit < 2; ++visit) {
