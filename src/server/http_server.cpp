@@ -148,7 +148,7 @@ public:
     std::uint16_t port() const { return port_; }
 
 private:
-    enum class Stage { idle, head, body, serving, sending, lingering };
+    enum class Stage { idle, head, body, serving, sending, resting, lingering };
 
     struct Connection {
         int fd;
@@ -165,6 +165,7 @@ private:
         /// Whether its last answer was a refusal: a client that asks again and again for what it cannot have waits
         /// behind those whose requests are served.
         bool refusedLast = false;
+        bool toldToWait = false; ///< Its last answer asked it to try again later.
     };
 
     struct Job {
@@ -192,6 +193,7 @@ private:
     void refuse(Connection& connection, const http::Refusal& refusal);
     void writeTo(Connection& connection);
     void finishAnswer(Connection& connection);
+    void awaitNext(Connection& connection);
     void expire(Steady::time_point now);
     void end(Connection& connection);
     void setDeadline(Connection& connection, Steady::duration after);
@@ -474,6 +476,8 @@ void HttpServer::Loop::collectDone() {
 void HttpServer::Loop::answer(Connection& connection, Outgoing out, Sent sent) {
     const bool wasWatched = connection.stage != Stage::serving;
     connection.refusedLast = out.response.status >= 400;
+    connection.toldToWait =
+        out.response.status == status::unavailable || out.response.status == status::tooManyRequests;
     connection.out = std::move(out);
     connection.stage = Stage::sending;
     if (!wasWatched) {
@@ -514,6 +518,16 @@ void HttpServer::Loop::finishAnswer(Connection& connection) {
     connection.reader = {};
     connection.chunks = {};
     connection.head = {};
+    if (connection.toldToWait && limits_.rest > Steady::duration::zero()) {
+        // What it sends meanwhile waits in the socket.
+        connection.stage = Stage::resting;
+        setDeadline(connection, limits_.rest);
+        return watch(connection, 0);
+    }
+    awaitNext(connection);
+}
+
+void HttpServer::Loop::awaitNext(Connection& connection) {
     connection.stage = Stage::idle;
     setDeadline(connection, limits_.idle);
     watch(connection, EPOLLIN);
@@ -533,7 +547,9 @@ void HttpServer::Loop::expire(Steady::time_point now) {
     }
     for (Connection* connection : late) {
         const bool begun = !connection->received.empty() || connection->reader.head().method.size() > 0;
-        if (connection->stage == Stage::head && begun) {
+        if (connection->stage == Stage::resting) {
+            awaitNext(*connection);
+        } else if (connection->stage == Stage::head && begun) {
             refuse(*connection, {408, fmt::format("the request's head took longer than {} ms", limits_.head.count())});
         } else if (connection->stage == Stage::body) {
             refuse(*connection, {408, fmt::format("the request's body took longer than {} ms", limits_.body.count())});

@@ -25,7 +25,10 @@ struct HttpLimits {
     std::chrono::milliseconds body{10'000}; ///< From the end of the head to the end of the body.
     std::chrono::milliseconds idle{30'000}; ///< Between one answer and the next request.
     std::chrono::milliseconds send{30'000}; ///< For a client to take an answer.
-    unsigned workers = 16;                  ///< The requests that are carried out at once.
+    /// After an answer that asks the client to try again later, before its connection's next request is read, so that
+    /// a crowd that asks again at once cannot keep the server busy with refusals.
+    std::chrono::milliseconds rest{500};
+    unsigned workers = 16; ///< The requests that are carried out at once.
 };
 
 /// Serves a service over HTTP, on threads of its own, for as long as it lives. The service must outlive it.

@@ -180,6 +180,19 @@ TEST(HttpLimits, AClientWhoseLastRequestWasRefusedWaitsBehindTheOthers) {
     EXPECT_EQ(refusedTurn, "2");
 }
 
+TEST(HttpLimits, AClientToldToTryAgainLaterIsHeardAgainOnlyAfterARest) {
+    BackEnd backEnd;
+    backEnd.service.route("GET", "/busy",
+                          [](const Request&) { return Response{.status = status::unavailable, .body = "busy\n"}; });
+    backEnd.service.route("GET", "/ok", [](const Request&) { return Response{.body = "ok"}; });
+    const HttpServer server(backEnd.service, {}, {.rest = 400ms});
+    SocketClient client(server.port());
+    ASSERT_EQ(client.exchange({"GET", "/busy"}).status, status::unavailable);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.exchange({"GET", "/ok"}).body, "ok") << "heard again on the same connection";
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, 400ms);
+}
+
 TEST(HttpLimits, ARequestMustArriveWithinItsDeadlinesHoweverItTrickles) {
     BackEnd backEnd;
     const HttpLimits limits{.head = 400ms, .body = 400ms, .idle = 400ms};
