@@ -6,6 +6,7 @@
 #include "server/http_server.h"
 #include "server_rig/population.h"
 #include "server_rig/scratch_folder.h"
+#include "server_rig/server_process.h"
 #include "server_rig/socket_client.h"
 
 #include <sqlite3.h>
@@ -13,9 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <csignal>
 #include <fstream>
 #include <list>
 #include <thread>
@@ -239,46 +238,6 @@ void measureTrickling(const Site& crowded, const Site& quiet) {
                Bound::AtMost, 2);
 }
 
-/// A running pebpeb-server.
-class Program {
-public:
-    explicit Program(const std::filesystem::path& database) {
-        const std::string command =
-            fmt::format("echo $$; exec '{}' --db '{}' --port 0", PEBPEB_SERVER, database.string());
-        output_ = popen(command.c_str(), "re");
-        process_ = std::stoi(nextLine());
-        const std::string announced = nextLine();
-        port_ = static_cast<std::uint16_t>(std::stoi(announced.substr(announced.rfind(':') + 1)));
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program() {
-        kill(process_, SIGKILL);
-        pclose(output_);
-    }
-
-    std::uint16_t port() const { return port_; }
-
-    /// The most memory that the process has held, in bytes.
-    double peakMemory() const {
-        std::ifstream status(fmt::format("/proc/{}/status", process_));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) * 1024;
-        }
-        return 0;
-    }
-
-private:
-    std::string nextLine() {
-        std::array<char, 500> line{};
-        return std::fgets(line.data(), line.size(), output_) ? line.data() : "";
-    }
-
-    std::FILE* output_;
-    pid_t process_;
-    std::uint16_t port_;
-};
-
 /// The longest answer of every kind that a client may ask for, with nothing the game would not store.
 std::vector<Request> longestAnswers() {
     using enum wire::Table;
@@ -298,26 +257,26 @@ void measureMemory() {
         service.sql(
             "UPDATE missions SET data = '\"' || replace(hex(zeroblob(450)), '0', 'x') || '\"' WHERE id <= 1000");
     }
-    const Program program(folder / "backend.db");
+    const ServerProcess program(PEBPEB_SERVER, folder / "backend.db");
     const std::vector<Request> kinds = longestAnswers();
     for (const Request& request : kinds) {
         const Response answer = SocketClient(program.port()).exchange(request);
         fmt::print("{:<48} {:>9} bytes, status {}\n", request.body.substr(0, 40), answer.body.size(), answer.status);
     }
-    const double idle = program.peakMemory();
+    const auto idle = static_cast<double>(program.peakMemory());
 
     std::list<SocketClient> readers;
     for (int n = 0; n < 2000; ++n) readers.emplace_back(program.port()).sendBytes(bytesOf(kinds[n % kinds.size()]));
     // The peak is reached once every request has been answered.
-    for (double last = 0; last != program.peakMemory();) {
+    for (std::size_t last = 0; last != program.peakMemory();) {
         last = program.peakMemory();
         std::this_thread::sleep_for(1s);
     }
     const Response beside = SocketClient(program.port()).post(loadById());
     fmt::print("{:<48} {:>9.1f} MB {:>9.1f} MB, a load beside them: {}\n", "server idle, beside 2,000 slow readers",
-               idle / 1e6, program.peakMemory() / 1e6, beside.status);
-    reportGoal("peak memory beside 2,000 slow readers of the longest answers / idle", program.peakMemory() / idle,
-               Bound::AtMost, 20);
+               idle / 1e6, static_cast<double>(program.peakMemory()) / 1e6, beside.status);
+    reportGoal("peak memory beside 2,000 slow readers of the longest answers / idle",
+               static_cast<double>(program.peakMemory()) / idle, Bound::AtMost, 20);
 }
 
 /// Clients that send the request over and over, whatever the answer, each on a thread and a connection of its own.

@@ -1,11 +1,11 @@
 #include "server/http_server.h"
 
+#include "server/http_answer.h"
 #include "server/http_framing.h"
+#include "server/http_sockets.h"
 #include "server/service.h"
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <netdb.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -15,18 +15,19 @@
 #include <array>
 #include <cerrno>
 #include <condition_variable>
-#include <cstring>
-#include <ctime>
 #include <deque>
-#include <map>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace pebpeb::server {
 namespace {
+
+using http::Descriptor;
+using http::Outgoing;
+using http::Sent;
 
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -38,109 +39,13 @@ constexpr auto lingering = 1s;
 constexpr unsigned defaultShareBeyondLoopback = 100;
 constexpr std::size_t readPiece = 64 * 1024;
 
-[[noreturn]] void failToListen(const ListenAddress& address, const char* reason) {
-    throw std::runtime_error(fmt::format("cannot listen on {} port {}: {}", address.host, address.port, reason));
-}
-
-auto resolve(const ListenAddress& address) {
-    const addrinfo wanted{.ai_flags = AI_PASSIVE, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    const int error = getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &wanted, &found);
-    if (error != 0) failToListen(address, gai_strerror(error));
-    return std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>(found, freeaddrinfo);
-}
-
-bool isLoopback(const sockaddr* address) {
-    if (address->sa_family == AF_INET) {
-        return (ntohl(reinterpret_cast<const sockaddr_in*>(address)->sin_addr.s_addr) >> 24) == 127;
-    }
-    const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
-    return IN6_IS_ADDR_LOOPBACK(&ip);
-}
-
-/// The numeric address without its port; an IPv4 client of an IPv6 socket as IPv4.
-std::string numericAddress(const sockaddr_storage& address) {
-    std::array<char, INET6_ADDRSTRLEN> text{};
-    if (address.ss_family == AF_INET) {
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text.data(), text.size());
-    } else {
-        const in6_addr& ip = reinterpret_cast<const sockaddr_in6&>(address).sin6_addr;
-        if (IN6_IS_ADDR_V4MAPPED(&ip)) {
-            inet_ntop(AF_INET, &ip.s6_addr[12], text.data(), text.size());
-        } else {
-            inet_ntop(AF_INET6, &ip, text.data(), text.size());
-        }
-    }
-    return text.data();
-}
-
-std::string httpDate() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    std::array<char, 40> text{};
-    std::strftime(text.data(), text.size(), "%a, %d %b %Y %H:%M:%S GMT", &parts);
-    return text.data();
-}
-
-std::string headOf(const Response& response, bool closing) {
-    return fmt::format("HTTP/1.1 {} {}\r\nDate: {}\r\nContent-Type: {}\r\nContent-Length: {}\r\n{}\r\n",
-                       response.status, http::reason(response.status), httpDate(), response.contentType,
-                       response.body.size(), closing ? "Connection: close\r\n" : "");
-}
-
-/// An answer on its way out, with how much of it has gone.
-struct Outgoing {
-    std::string head;
-    Response response;
-    bool withBody = true;
-    bool closing = false;
-    std::size_t sentHead = 0;
-    std::size_t sentBody = 0;
-};
-
-enum class Sent { all, partly, failed };
-
-Outgoing outgoing(Response response, bool closing, bool withBody) {
-    std::string head = headOf(response, closing);
-    return {std::move(head), std::move(response), withBody, closing};
-}
-
-/// Sends what the socket takes without waiting.
-Sent sendSome(int fd, Outgoing& out) {
-    const std::string& body = out.response.body;
-    const std::size_t bodyLength = out.withBody ? body.size() : 0;
-    while (out.sentHead < out.head.size() || out.sentBody < bodyLength) {
-        std::array<iovec, 2> pieces{iovec{out.head.data() + out.sentHead, out.head.size() - out.sentHead},
-                                    iovec{const_cast<char*>(body.data()) + out.sentBody, bodyLength - out.sentBody}};
-        const msghdr message{.msg_iov = pieces.data(), .msg_iovlen = pieces.size()};
-        const ssize_t sent = sendmsg(fd, &message, MSG_NOSIGNAL);
-        if (sent < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? Sent::partly : Sent::failed;
-        const auto count = static_cast<std::size_t>(sent);
-        const std::size_t ofHead = std::min(count, out.head.size() - out.sentHead);
-        out.sentHead += ofHead;
-        out.sentBody += count - ofHead;
-    }
-    return Sent::all;
-}
-
-struct Descriptor {
-    explicit Descriptor(int number) : fd(number) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0) close(fd);
-    }
-    int fd;
-};
-
 } // namespace
 
 /// One thread waits for all connections and reads and writes them as they are ready; a bounded crowd of workers
 /// carries out the requests, which may wait for the disk. A connection holds a place only within its deadlines.
 class HttpServer::Loop {
 public:
-    Loop(Service& service, const addrinfo& address, const HttpLimits& limits);
+    Loop(Service& service, http::Listener& listener, const HttpLimits& limits);
     Loop(const Loop&) = delete;
     Loop& operator=(const Loop&) = delete;
     ~Loop();
@@ -224,22 +129,10 @@ private:
     std::thread loop_;
 };
 
-HttpServer::Loop::Loop(Service& service, const addrinfo& address, const HttpLimits& limits)
-    : service_(service), limits_(limits),
-      listener_(socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+HttpServer::Loop::Loop(Service& service, http::Listener& listener, const HttpLimits& limits)
+    : service_(service), limits_(limits), listener_(std::exchange(listener.socket.fd, -1)), port_(listener.port) {
     share_ = limits.perAddress;
-    if (!share_ && !isLoopback(address.ai_addr)) share_ = defaultShareBeyondLoopback;
-    const int yes = 1;
-    setsockopt(listener_.fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    if (listener_.fd < 0 || bind(listener_.fd, address.ai_addr, address.ai_addrlen) != 0 ||
-        listen(listener_.fd, 1024) != 0) {
-        throw std::runtime_error(std::strerror(errno));
-    }
-    sockaddr_storage bound{};
-    socklen_t length = sizeof bound;
-    getsockname(listener_.fd, reinterpret_cast<sockaddr*>(&bound), &length);
-    port_ = ntohs(bound.ss_family == AF_INET ? reinterpret_cast<sockaddr_in&>(bound).sin_port
-                                             : reinterpret_cast<sockaddr_in6&>(bound).sin6_port);
+    if (!share_ && !listener.onLoopback) share_ = defaultShareBeyondLoopback;
 
     epoll_event listening{.events = EPOLLIN, .data = {.fd = listener_.fd}};
     epoll_ctl(events_.fd, EPOLL_CTL_ADD, listener_.fd, &listening);
@@ -279,8 +172,8 @@ void HttpServer::Loop::work() {
         if (response.status == status::internalError)
             std::fputs(("a request failed: " + response.body).c_str(), stderr);
         // Until its answer is handed back, the connection is this thread's alone, so it starts to send at once.
-        Outgoing out = outgoing(std::move(response), job.closing, job.withBody);
-        const Sent sent = sendSome(job.fd, out);
+        Outgoing out = http::outgoing(std::move(response), job.closing, job.withBody);
+        const Sent sent = http::sendSome(job.fd, out);
         lock.lock();
         const bool first = done_.empty();
         done_.push_back({job.fd, std::move(out), sent});
@@ -347,7 +240,7 @@ void HttpServer::Loop::accept() {
             }
             return;
         }
-        std::string peer = numericAddress(address);
+        std::string peer = http::numericAddress(address);
         if (connections_.size() >= limits_.connections) {
             refuseAtOnce(fd, status::unavailable, "the server holds as many connections as it can: try again later");
             continue;
@@ -370,7 +263,8 @@ void HttpServer::Loop::accept() {
 
 void HttpServer::Loop::refuseAtOnce(int fd, int status, std::string_view line) {
     const std::string reasonLine = std::string(line) + '\n';
-    const std::string bytes = headOf({status, reasonLine}, true) + reasonLine;
+    const http::Outgoing out = http::outgoing({status, reasonLine}, true, true);
+    const std::string bytes = out.head + reasonLine;
     [[maybe_unused]] const auto sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     close(fd);
 }
@@ -491,13 +385,13 @@ void HttpServer::Loop::answer(Connection& connection, Outgoing out, Sent sent) {
 }
 
 void HttpServer::Loop::refuse(Connection& connection, const http::Refusal& refusal) {
-    Outgoing out = outgoing({refusal.status, refusal.line + '\n'}, true, true);
-    const Sent sent = sendSome(connection.fd, out);
+    Outgoing out = http::outgoing({refusal.status, refusal.line + '\n'}, true, true);
+    const Sent sent = http::sendSome(connection.fd, out);
     answer(connection, std::move(out), sent);
 }
 
 void HttpServer::Loop::writeTo(Connection& connection) {
-    const Sent sent = sendSome(connection.fd, connection.out);
+    const Sent sent = http::sendSome(connection.fd, connection.out);
     if (sent == Sent::failed) return end(connection);
     if (sent == Sent::all) finishAnswer(connection);
 }
@@ -580,12 +474,8 @@ void HttpServer::Loop::watch(Connection& connection, std::uint32_t events) {
 }
 
 HttpServer::HttpServer(Service& service, const ListenAddress& address, const HttpLimits& limits) : host_(address.host) {
-    const auto socketAddress = resolve(address);
-    try {
-        loop_ = std::make_unique<Loop>(service, *socketAddress, limits);
-    } catch (const std::runtime_error& error) {
-        failToListen(address, error.what());
-    }
+    http::Listener listener(address);
+    loop_ = std::make_unique<Loop>(service, listener, limits);
     port_ = loop_->port();
 }
 

@@ -1,12 +1,12 @@
 #include "server/back_end.h"
 #include "server/checks.h"
 #include "server_rig/scratch_folder.h"
+#include "server_rig/server_process.h"
 
 #include <fmt/core.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <array>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -18,54 +18,11 @@ namespace {
 using enum wire::Table;
 using testing::HasSubstr;
 
-/// A running pebpeb-server.
-class Program {
+/// The program that the build has just made.
+class Program : public ServerProcess {
 public:
-    explicit Program(const std::filesystem::path& database, std::uint16_t port = 0) {
-        const std::string command =
-            fmt::format("echo $$; exec '{}' --db '{}' --port {} 2>&1", PEBPEB_SERVER, database.string(), port);
-        output_ = popen(command.c_str(), "re");
-        process_ = std::stoi(nextLine());
-        firstLine_ = nextLine();
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-    ~Program() {
-        if (output_) stop(SIGKILL);
-    }
-
-    const std::string& firstLine() const { return firstLine_; }
-    std::uint16_t port() const { return std::stoi(firstLine_.substr(firstLine_.rfind(':') + 1)); }
-
-    /// Waits for the end, and gives the status as `wait` does.
-    int stop(int signal) {
-        kill(process_, signal);
-        return pclose(std::exchange(output_, nullptr));
-    }
-
-    /// The most memory that the process has held, in bytes.
-    std::size_t peakMemory() const {
-        std::ifstream status(fmt::format("/proc/{}/status", process_));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
-        }
-        return 0;
-    }
-
-    void limitFileSize(rlim_t bytes) const {
-        const rlimit limit{bytes, RLIM_INFINITY};
-        ASSERT_EQ(prlimit(process_, RLIMIT_FSIZE, &limit, nullptr), 0);
-    }
-
-private:
-    std::string nextLine() {
-        std::array<char, 500> line{};
-        return std::fgets(line.data(), line.size(), output_) ? line.data() : "";
-    }
-
-    std::FILE* output_;
-    pid_t process_;
-    std::string firstLine_;
+    explicit Program(const std::filesystem::path& database, std::uint16_t port = 0)
+        : ServerProcess(PEBPEB_SERVER, database, port) {}
 };
 
 wire::Save ledgerEntry(int number) {
@@ -124,7 +81,7 @@ TEST_F(ServerProgram, EveryAnsweredSaveSurvivesAKill) {
 TEST_F(ServerProgram, AFullDiskFailsSavesUntilThereIsRoomAgain) {
     Program program(database);
     SocketClient client(program.port());
-    program.limitFileSize(file_size(folder / "backend.db-wal") + 50'000);
+    ASSERT_TRUE(program.limitFileSize(file_size(folder / "backend.db-wal") + 50'000));
 
     int saved = 0;
     Response response;
@@ -132,7 +89,7 @@ TEST_F(ServerProgram, AFullDiskFailsSavesUntilThereIsRoomAgain) {
     EXPECT_EQ(response.status, status::unavailable);
     EXPECT_EQ(client.post(wire::Count{red}).body, std::to_string(saved));
 
-    program.limitFileSize(RLIM_INFINITY);
+    ASSERT_TRUE(program.limitFileSize(RLIM_INFINITY));
     EXPECT_EQ(client.post(ledgerEntry(saved)).body, "INSERT");
     program.stop(SIGKILL);
     EXPECT_EQ(stored("SELECT count(*) FROM red"), std::to_string(saved + 1));
